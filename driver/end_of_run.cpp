@@ -1,0 +1,74 @@
+#include "driver/end_of_run.h"
+
+#include <string>
+
+namespace zyl59 {
+
+int exit_status_for_count(int error_count) {
+  if (error_count < 0) {
+    return kAbortStatus;
+  }
+  return error_count >= 255 ? 254 : error_count;
+}
+
+void end_run(int error_count) { throw RunEnd{error_count}; }
+
+void clear_lower_screen(Run& r) {
+  const int row = r.con.cursor_row();
+  for (int k = 0; k < r.s.screen_rows - 6; ++k) {
+    r.con.print(std::string(80, ' '));
+  }
+  r.con.locate(row, 1);
+}
+
+void handle_fatal_error(Run& r, int failure_number) {
+  r.con.line_end();
+  clear_lower_screen(r);
+  r.con.locate(7, 1);
+  if (failure_number == failure::kFileNotFound) {
+    r.con.print("File not found");
+  } else {
+    r.con.print("Internal error");
+    r.con.print_number(failure_number);
+  }
+  r.con.line_end();
+}
+
+int run_to_end(Run& r, void (*body)(Run&)) {
+  int status = kAbortStatus;
+  try {
+    try {
+      body(r);
+    } catch (const RunEnd& end) {
+      status = exit_status_for_count(end.status);
+      // A listing that cannot be written out completely is a failure, not
+      // a successful end.
+      for (int n : {1, 2}) {
+        r.files.close(n);
+      }
+    }
+  } catch (const RuntimeFailure& failure) {
+    try {
+      handle_fatal_error(r, failure.number);
+    } catch (const StopRequest&) {
+      r.files.close_all();
+      return kAbortStatus;
+    }
+    status = kAbortStatus;
+  } catch (const StopRequest&) {
+    r.files.close_all();
+    return kAbortStatus;
+  }
+  r.files.close_all();
+  try {
+    r.con.locate(r.con.rows(), 1);
+    r.con.print("Press any key to continue");
+    r.con.discard_keys();
+    r.con.wait_key();
+  } catch (const StopRequest&) {
+    // Closing the window at the final prompt keeps the status already set.
+  }
+  return status;
+}
+
+}  // namespace zyl59

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs every test: a normal build with all tests (the window tests under
+# Xvfb), then a build with AddressSanitizer and UndefinedBehaviorSanitizer
+# that runs the tests again without the window tests. Installs what is
+# missing first. No display and no sound card are needed: Xvfb is started
+# here and OpenAL Soft writes to its null output.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+cd "$top"
+
+if [ "$(id -u)" -eq 0 ]; then
+  bash scripts/install-deps.sh >/tmp/zyl59-install.log 2>&1 || {
+    cat /tmp/zyl59-install.log
+    exit 1
+  }
+fi
+
+export ALSOFT_DRIVERS=null
+jobs=$(nproc)
+
+echo "== normal build"
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-test -j"$jobs"
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+  ctest --test-dir build-test --output-on-failure -j"$jobs"
+
+echo "== sanitizer build"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZYL59_SANITIZE=ON >/dev/null
+cmake --build build-asan -j"$jobs"
+ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan --output-on-failure -j"$jobs" -LE window
+
+echo "== all tests passed"

@@ -1,0 +1,141 @@
+// Every program-wide table and value of one run. One instance per run,
+// passed by reference, so that a run can be repeated in one process.
+#pragma once
+
+#include <string>
+
+#include "tables/checked_table.h"
+
+namespace zyl59 {
+
+inline constexpr int kTrue = -1;
+inline constexpr int kFalse = 0;
+
+struct RunState {
+  // --- Built-in constant tables, filled at start-up ---------------------
+  CheckedTable<std::string, 0, 18> ErrorMessageTable;
+  CheckedTable<std::string, 1, 20> FunctionNameTable;
+  CheckedTable<std::string, 10, 91> KeyMnemonicTable;
+  CheckedTable2<std::string, 0, 9, 0, 9> PrinterCodeTable;
+
+  // --- Run settings (driver) --------------------------------------------
+  std::string command_text;
+  int screen_rows = 0;
+  int line_mode = kFalse;
+  int page_mode = kFalse;
+  std::string source_directory;
+  std::string program_name;
+  std::string source_path;
+  std::string listing_path;
+  std::string listing_stem;
+  CheckedTable<std::string, 1, 5> HeaderLineTable;
+  int header_line_count = 0;
+
+  // --- Pass loops (driver) ----------------------------------------------
+  std::string current_line;
+  std::string echo_line;
+  int line_count = 0;
+  int error_number = -1;
+  int error_column = 0;
+  int error_count = 0;
+  int end_check_flag = 0;
+  int entry_point = 0;
+  int entry_found_flag = kFalse;
+  int rnd_flag = kFalse;
+  int register_base = 0;
+  int stack_top_register = 0;
+  std::string rounding_sequence;
+
+  // --- Tokenizer ----------------------------------------------------------
+  CheckedTable<std::string, 1, 100> TokenList;
+  int token_count = 0;
+  int scan_position = 0;
+  int current_character = 0;
+  int quote_flag = kFalse;
+  int glue_flag = kFalse;
+  int parenthesis_depth = 0;
+  int bracket_depth = 0;
+  int character_check_flag = kFalse;
+
+  // --- Symbol tables (pass one) -----------------------------------------
+  CheckedTable<std::string, 1, 100> VariableTable;
+  int variable_count = 0;
+  CheckedTable<std::string, 0, 9> FlagTable;
+  int flag_count = 0;
+  CheckedTable2<std::string, 1, 10, 0, 2> ArrayTable;
+  int array_count = 0;
+  CheckedTable2<std::string, 1, 26, 0, 3> UserFunctionTable;
+  int user_function_count = 0;
+  CheckedTable<std::string, 1, 100> DataItemTable;
+  CheckedTable<int, 1, 100> DataItemKind;
+  int data_item_count = 0;
+  CheckedTable<std::string, 1, 100> JumpTargetTable;
+  int jump_target_count = 0;
+  CheckedTable2<std::string, 1, 20, 0, 1> ImageTable;
+  int image_count = 0;
+  CheckedTable<std::string, 1, 50> WendExitTable;
+  CheckedTable<int, 1, 10> WhileOrdinalStack;
+  // ForStack fields 1..8 (loop variable, start first/last, limit first/last,
+  // step first/last, loop-top line) and the FOR line text per depth.
+  CheckedTable2<std::string, 1, 10, 1, 8> ForStack;
+  CheckedTable<std::string, 1, 10> ForLineText;
+  int for_depth = 0;
+  int for_pending_flag = kFalse;
+  int wend_pending_flag = kFalse;
+  int while_wend_ordinal = 0;
+  int while_depth = 0;
+  int while_count = 0;
+  std::string target_line;
+  std::string lookup_name;
+  int lookup_index = 0;
+  int special_name_flag = kFalse;
+  int two_subscript_flag = kFalse;
+
+  // --- Pass two -------------------------------------------------------------
+  CheckedTable<int, 1, 1000> LineNumberTable;
+  CheckedTable<std::string, 1, 10> ArrayBaseTable;
+  CheckedTable<std::string, 1, 10> WhileStack;
+  CheckedTable<std::string, 0, 50> CallContextStack;
+  CheckedTable2<std::string, 0, 10, 0, 10> LetTargetTable;
+  int let_target_count = 0;
+  int next_label_slot = 0;
+  int last_register_used = 0;
+  int data_pointer_register = 0;
+  int first_numeric_item = 0;
+  int first_text_item = 0;
+  int data_read_index = 0;
+  int routine_counter = 0;
+  int stack_routine_number = 0;
+  int digit_routine_number = 0;
+  int call_context_depth = 0;
+  int function_stack_depth = 0;
+  int second_subscript_stride = 0;
+  int array_target_flag = kFalse;
+  int expression_start = 0;
+  int expression_end = 0;
+  int expression_token_index = 0;
+  int printer_code_tens = 0;
+  int printer_code_units = 0;
+  // User-defined functions.
+  int in_function_flag = kFalse;
+  int open_function_number = 0;
+  std::string first_parameter_name;
+  std::string second_parameter_name;
+  std::string second_hidden_name;
+  // Conditions shared by IF and WHILE.
+  std::string relational_operator;
+  int not_flag = kFalse;
+  int left_first = 0;
+  int left_last = 0;
+  int right_first = 0;
+  int right_last = 0;
+  int flag_number = -1;
+
+  // --- Step count and compilation report ------------------------------------
+  long step_count = 0;
+  int missing_target_count = 0;
+  std::string entry_label;
+  int partition = 0;
+};
+
+}  // namespace zyl59

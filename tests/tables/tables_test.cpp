@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "tables/built_in_list.h"
+#include "tables/checked_table.h"
+#include "tables/run_state.h"
+#include "tables/text.h"
+
+namespace zyl59 {
+namespace {
+
+TEST(BuiltInTablesTest, Probes) {
+  RunState s;
+  load_data_tables(s);
+  EXPECT_EQ(s.ErrorMessageTable(12), "END INSTRUCTION ERROR");
+  EXPECT_EQ(s.ErrorMessageTable(0), "ILLEGAL CHARACTER");
+  EXPECT_EQ(s.ErrorMessageTable(18), "CLEAR ERROR");
+  EXPECT_EQ(s.FunctionNameTable(1), "ABS(");
+  EXPECT_EQ(s.FunctionNameTable(16), "CHR$(");
+  EXPECT_EQ(s.FunctionNameTable(17), "FRAC(");
+  for (int i = 18; i <= 20; ++i) {
+    EXPECT_EQ(s.FunctionNameTable(i), "");
+  }
+  EXPECT_EQ(s.KeyMnemonicTable(10), "E'");
+  EXPECT_EQ(s.KeyMnemonicTable(29), "X:T");
+  EXPECT_EQ(s.KeyMnemonicTable(68), "LBL");
+  EXPECT_EQ(s.KeyMnemonicTable(90), "ADV");
+  EXPECT_EQ(s.KeyMnemonicTable(91), "PRT");
+  EXPECT_EQ(s.PrinterCodeTable(0, 0), " ");
+  EXPECT_EQ(s.PrinterCodeTable(9, 9), "8");
+  EXPECT_EQ(s.PrinterCodeTable(1, 3), "A");
+  EXPECT_EQ(s.PrinterCodeTable(4, 8), "x");
+  EXPECT_EQ(s.PrinterCodeTable(5, 4), "e");
+}
+
+TEST(BuiltInTablesTest, CodePage437BytesAreRawBytes) {
+  RunState s;
+  load_data_tables(s);
+  const struct {
+    int tens, units;
+    unsigned char code;
+  } cases[] = {{5, 2, 251}, {5, 3, 227}, {6, 6, 252}, {6, 8, 253}, {7, 0, 253},
+               {7, 2, 246}, {7, 4, 186}, {7, 5, 127}, {7, 6, 227}, {7, 7, 228}};
+  for (const auto& c : cases) {
+    const std::string& t = s.PrinterCodeTable(c.tens, c.units);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(static_cast<unsigned char>(t[0]), c.code) << c.tens << c.units;
+  }
+}
+
+TEST(BuiltInTablesTest, ListHas218ItemsEndingWithTheLastPrinterCell) {
+  EXPECT_EQ(kBuiltInList.size(), 218u);
+  EXPECT_EQ(kBuiltInList[0], "ILLEGAL CHARACTER");
+  EXPECT_EQ(kBuiltInList[19], "ABS(");
+  EXPECT_EQ(kBuiltInList[36], "E'");
+  EXPECT_EQ(kBuiltInList[117], "PRT");
+  EXPECT_EQ(kBuiltInList[118], " ");
+  EXPECT_EQ(kBuiltInList[217], "8");
+}
+
+TEST(CheckedTableTest, AccessOutsideTheRangeIsFailure9) {
+  CheckedTable<std::string, 1, 100> t;
+  t(1) = "a";
+  t(100) = "b";
+  try {
+    t(101) = "c";
+    FAIL();
+  } catch (const RuntimeFailure& e) {
+    EXPECT_EQ(e.number, 9);
+  }
+  EXPECT_THROW(t(0), RuntimeFailure);
+  EXPECT_EQ(t.peek(0), "");
+  EXPECT_EQ(t.peek(101), "");
+  EXPECT_EQ(t.peek(100), "b");
+  CheckedTable2<std::string, 1, 10, 0, 2> a;
+  a(10, 2) = "x";
+  EXPECT_THROW(a(11, 0), RuntimeFailure);
+  EXPECT_THROW(a(1, 3), RuntimeFailure);
+}
+
+TEST(TextTest, UpperCaseTouchesOnlyAtoZ) {
+  EXPECT_EQ(upper_case("abc xyz\x82\xE4{}"), "ABC XYZ\x82\xE4{}");
+}
+
+TEST(TextTest, NumericValue) {
+  EXPECT_EQ(numeric_value("100"), 100);
+  EXPECT_EQ(numeric_value("010"), 10);
+  EXPECT_EQ(numeric_value(" 12 "), 12);
+  EXPECT_EQ(numeric_value("1E5"), 100000);
+  EXPECT_EQ(numeric_value("2.5"), 2.5);
+  EXPECT_EQ(numeric_value("-3"), -3);
+  EXPECT_EQ(numeric_value("N"), 0);
+  EXPECT_EQ(numeric_value(""), 0);
+  EXPECT_EQ(numeric_value("12AB"), 12);
+  EXPECT_EQ(rounded_value("2.5"), 2);
+  EXPECT_EQ(rounded_value("3.5"), 4);
+  EXPECT_EQ(number_text(12), " 12");
+  EXPECT_EQ(number_text(-1), "-1");
+  EXPECT_EQ(number_text(0), " 0");
+}
+
+}  // namespace
+}  // namespace zyl59
