@@ -1,0 +1,47 @@
+// Pass one: data identification. The routines the driver and pass two call.
+#pragma once
+
+#include <string_view>
+
+#include "tables/run.h"
+
+namespace zyl59 {
+
+// Character classes (codes 0..255).
+bool is_upper_letter(int c);
+bool is_digit_char(int c);
+bool is_operator_char(int c);
+bool is_relational_char(int c);
+bool is_closing_char(int c);
+bool is_opening_char(int c);
+bool is_sign_char(int c);
+bool is_type_suffix(int c);
+// code - 31 for 32..95, 65 for 0, 0 (illegal) otherwise.
+int char_class_index(int c);
+bool is_relational_operator(std::string_view token);
+
+// Cuts current line at its first apostrophe outside double quotes.
+void strip_comment(Run& r);
+// Splits current line into the TokenList, with its reports.
+void tokenize_line(Run& r);
+
+// A caret under error column and the message of error number; one more
+// error counted.
+void report_error(Run& r);
+// A caret and "TRANSLATION ERROR" where the cursor stands; one more error.
+void report_translation_error(Run& r);
+// Adds n to the error count, saturating at 32767.
+void count_errors(Run& r, int n);
+
+// The check of one source line (pass one).
+void classify_statement(Run& r);
+void report_for_next_error(Run& r);
+void report_while_wend_error(Run& r);
+// Adds target line to the JumpTargetTable unless it is there.
+void record_jump_target(Run& r);
+// "PI" becomes "#PI"; sets special name flag for PI and a user function's
+// result name.
+std::string normalize_name(Run& r, const std::string& name);
+void pass_one_report(Run& r);
+
+}  // namespace zyl59
