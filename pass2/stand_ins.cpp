@@ -10,7 +10,5 @@ void emit_array_areas(Run&) {}
 void emit_stack_init(Run&) {}
 void emit_digits_routine(Run&) {}
 void translate_line(Run&) {}
-void count_listing_steps(Run&) {}
-void compilation_report(Run&) {}
 
 }  // namespace zyl59
