@@ -13,9 +13,9 @@
 
 namespace zyl59::test {
 
-class Pass2Test : public ::testing::Test {
- protected:
-  explicit Pass2Test(const std::string& keys = "") : m_(keys) {
+class Pass2Env {
+ public:
+  explicit Pass2Env(const std::string& keys = "") : m_(keys) {
     s().register_base = 10;
     s().rounding_sequence = " ";
     run().files.open_write(2, "T.SOA");
@@ -99,5 +99,7 @@ class Pass2Test : public ::testing::Test {
 
   MemoryRun m_;
 };
+
+class Pass2Test : public ::testing::Test, public Pass2Env {};
 
 }  // namespace zyl59::test
