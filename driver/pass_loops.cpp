@@ -1,0 +1,294 @@
+#include "driver/pass_loops.h"
+
+#include <string>
+
+#include "driver/end_of_run.h"
+#include "pass1/pass1.h"
+#include "pass2/pass2.h"
+#include "pass3/pass3.h"
+#include "tables/text.h"
+
+namespace zyl59 {
+
+namespace {
+
+bool is_blank_line(const std::string& line) {
+  return line.find_first_not_of(' ') == std::string::npos;
+}
+
+void print_banner(Run& r, const char* title) {
+  r.con.color(11, 0);
+  r.con.print(std::string(68, '*'));
+  r.con.line_end();
+  r.con.print(title);
+  r.con.line_end();
+  r.con.print(std::string(68, '*'));
+  r.con.line_end();
+  r.con.color(7, 0);
+}
+
+// The pauses after a source line: a key after every line in line mode, a
+// key when the screen is full in page mode.
+void pause_after_line(Run& r) {
+  if (r.s.line_mode == kTrue) {
+    wait_for_key(r);
+  }
+  if (r.s.page_mode == kTrue && r.con.cursor_row() >= r.s.screen_rows - 1) {
+    r.con.color(8, 0);
+    r.con.print("----- More -----");
+    r.con.color(7, 0);
+    wait_for_key(r);
+    r.con.clear();
+  }
+}
+
+void reset_pass_one_values(RunState& s) {
+  s.data_item_count = 0;
+  s.variable_count = 0;
+  s.array_count = 0;
+  s.user_function_count = 0;
+  s.flag_count = 0;
+  s.jump_target_count = 0;
+  s.for_depth = 0;
+  s.error_count = 0;
+  s.line_count = 0;
+  s.for_pending_flag = kFalse;
+  s.wend_pending_flag = kFalse;
+  s.while_wend_ordinal = 0;
+  s.while_depth = 0;
+  s.image_count = 0;
+  s.rnd_flag = kFalse;
+  s.while_count = 0;
+  s.rounding_sequence = " ";
+}
+
+void reset_pass_two_values(RunState& s) {
+  s.next_label_slot = 11;
+  s.data_read_index = 0;
+  s.for_depth = 0;
+  s.for_pending_flag = kFalse;
+  s.user_function_count = 0;
+  s.while_wend_ordinal = 0;
+  s.while_depth = 0;
+  s.line_count = 0;
+}
+
+}  // namespace
+
+void run_pass_one(Run& r) {
+  RunState& s = r.s;
+  print_banner(r, "       ZYL59 PASS ONE : DATA IDENTIFICATION");
+  reset_pass_one_values(s);
+  r.con.color(0, 7);
+  for (int k = 1; k <= s.header_line_count; ++k) {
+    r.con.print(s.HeaderLineTable(k));
+    r.con.tab(80);
+  }
+  r.con.color(7, 0);
+  r.con.line_end();
+  r.con.line_end();
+  ask_entry_point(r);
+  pass_one_loop(r);
+  finish_pass_one(r);
+}
+
+void ask_entry_point(Run& r) {
+  RunState& s = r.s;
+  r.con.print("BASIC line entry point [10]");
+  const int answer = r.con.read_integer("? ", true);
+  s.entry_point = answer;
+  if (answer < 1) {
+    s.entry_point = 10;
+    r.con.color(14, 0);
+    r.con.print(" --> ");
+    r.con.print_number(10);
+    r.con.line_end();
+    r.con.color(7, 0);
+  }
+  s.entry_found_flag = kFalse;
+  r.con.line_end();
+}
+
+void pass_one_loop(Run& r) {
+  RunState& s = r.s;
+  while (!r.files.at_end(1)) {
+    s.current_line = r.files.read_line(1);
+    if (is_blank_line(s.current_line)) {
+      continue;
+    }
+    s.error_number = -1;
+    s.end_check_flag = 1;
+    s.echo_line = s.current_line;
+    strip_comment(r);
+    s.current_line = upper_case(s.current_line);
+    ++s.line_count;
+    r.con.print(s.echo_line);
+    r.con.line_end();
+    if (contains(s.current_line, "RND(")) {
+      s.rnd_flag = kTrue;
+    }
+    tokenize_line(r);
+    if (numeric_value(s.TokenList(1)) == s.entry_point) {
+      s.entry_found_flag = kTrue;
+    }
+    classify_statement(r);
+    pause_after_line(r);
+  }
+}
+
+void finish_pass_one(Run& r) {
+  RunState& s = r.s;
+  if (s.end_check_flag == 1) {
+    s.error_column = static_cast<int>(s.TokenList(1).size()) + 1;
+    s.error_number = 12;
+    report_error(r);
+  }
+  if (s.for_depth != 0) {
+    report_for_next_error(r);
+  }
+  if (s.while_depth != 0) {
+    report_while_wend_error(r);
+  }
+  r.con.line_end();
+  if (s.entry_found_flag == kTrue) {
+    s.target_line = std::to_string(s.entry_point);
+    record_jump_target(r);
+  }
+  pass_one_report(r);
+  r.files.close(1);
+  if (s.error_count != 0) {
+    r.con.line_end();
+    r.con.print("PASS TWO NOT POSSIBLE:");
+    r.con.print_number(s.error_count);
+    r.con.print(" ERRORS !");
+    r.con.line_end();
+    r.files.close(2);
+    end_run(s.error_count);
+  }
+  run_pass_two(r);
+}
+
+void run_pass_two(Run& r) {
+  RunState& s = r.s;
+  r.con.line_end();
+  print_banner(r, "       ZYL59 PASS TWO : CODE TRANSLATION");
+  sort_jump_targets(r);
+  show_register_notes(r);
+  ask_register_base(r);
+  s.data_pointer_register = 0;
+  s.first_numeric_item = 0;
+  s.first_text_item = 0;
+  emit_data_area(r);
+  emit_array_areas(r);
+  emit_stack_init(r);
+  emit_digits_routine(r);
+  show_register_summary(r);
+  reset_pass_two_values(s);
+  r.files.open_read(1, s.source_path);
+  s.line_count = 0;
+  pass_two_loop(r);
+  finish_pass_two(r);
+}
+
+void show_register_notes(Run& r) {
+  static const char* const kNotes[] = {
+      "----------------------------------------------------------------------",
+      " ZYL-59 reserves for itself some  TI-59 registers: Reg #0  for arrays ",
+      " base index,  Reg #1 for two-var functions nesting index,  Reg #2 for ",
+      " CHANGE/SWAP statements,  Reg #3 in 'LET array_var=expr' as temporary ",
+      " variable.  So the beginning of Basic variables must be set to Reg #4 ",
+      " (or greater);  this limit is set automatically to Reg #10 when using ",
+      " RND function in your program because its translation uses Pgm 15 SBR ",
+      " DMS routine of Master Library Module with Reg #7 as working register ",
+      " and Reg #9 as seed.                                                  ",
+      "----------------------------------------------------------------------",
+  };
+  r.con.color(10, 0);
+  for (const char* row : kNotes) {
+    r.con.print(row);
+    r.con.line_end();
+  }
+  r.con.color(7, 0);
+}
+
+void ask_register_base(Run& r) {
+  RunState& s = r.s;
+  const std::string standard = s.rnd_flag == kTrue ? "10" : "4";
+  r.con.print("BASIC variables begin at TI-59 reg #[");
+  r.con.print(standard);
+  r.con.print("]");
+  const int answer = r.con.read_integer("? ", false);
+  s.register_base = answer == 0 ? std::stoi(standard) : answer;
+}
+
+void show_register_summary(Run& r) {
+  RunState& s = r.s;
+  r.con.color(10, 0);
+  r.con.print(std::string(31, '='));
+  r.con.line_end();
+  r.con.print("LAST REGISTER USED ==>");
+  r.con.print_number(s.last_register_used);
+  r.con.line_end();
+  r.con.print("   plus  2-var functions stack");
+  r.con.line_end();
+  r.con.print("   (max. 5 registers)");
+  r.con.line_end();
+  r.con.print(std::string(31, '='));
+  r.con.line_end();
+  r.con.color(7, 0);
+  s.stack_top_register = s.last_register_used + 5;
+  if (s.stack_top_register > 99) {
+    static const char* const kWarning[] = {
+        "==========================================",
+        "WARNING: Number of registers exceed 99 !  ",
+        "         The program can be compiled but  ",
+        "         not executed!                    ",
+        "==========================================",
+    };
+    r.con.color(12, 0);
+    for (const char* row : kWarning) {
+      r.con.print(row);
+      r.con.line_end();
+    }
+    r.con.color(7, 0);
+  }
+}
+
+void pass_two_loop(Run& r) {
+  RunState& s = r.s;
+  while (!r.files.at_end(1)) {
+    s.current_line = r.files.read_line(1);
+    if (is_blank_line(s.current_line)) {
+      continue;
+    }
+    ++s.line_count;
+    s.current_line = upper_case(s.current_line);
+    s.echo_line = s.current_line;
+    // The same comment rule as pass one, so that pass two translates the
+    // line that pass one checked.
+    strip_comment(r);
+    r.con.color(0, 7);
+    r.con.print(s.echo_line);
+    r.con.color(7, 0);
+    r.con.line_end();
+    translate_line(r);
+    pause_after_line(r);
+  }
+}
+
+void finish_pass_two(Run& r) {
+  RunState& s = r.s;
+  r.files.close(1);
+  r.files.close(2);
+  if (r.stop_after_pass_two) {
+    end_run(s.error_count);
+  }
+  if (s.error_count == 0) {
+    optimize_listing(r, s.listing_stem, s.line_mode, s.page_mode, s.screen_rows);
+  }
+  count_listing_steps(r);
+  compilation_report(r);
+  end_run(s.error_count);
+}
+
+}  // namespace zyl59

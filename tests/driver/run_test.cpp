@@ -1,0 +1,200 @@
+// Whole runs of kv4 (headless) through start-up, source selection and the
+// pass loops.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/kv4_runner.h"
+
+namespace zyl59::test {
+namespace {
+
+const std::string kBox1 = std::string(1, '\xB3');
+
+std::string padded(const std::string& s, size_t n) {
+  std::string t = s;
+  t.resize(n, ' ');
+  return t;
+}
+
+TEST(RunTest, HelpBoxRows) {
+  Kv4Folder f;
+  // No key for the help box's wait: the run stops there with the box shown.
+  const auto r = f.run({"/H"}, "");
+  EXPECT_EQ(r.status, 255);
+  EXPECT_EQ(r.row(1), "");
+  const std::string indent(8, ' ');
+  EXPECT_EQ(r.rows[1], indent + "\xDA" + " ZYL59 Cross Compiler from Dartmouth BASIC to TI-59 AOS  " +
+                           "\xBF" + std::string(13, ' '));
+  const char* texts[] = {
+      "",
+      " Usage: KV4 {nomefile} {/H|/?} {/L|/P} {/25|/43|/50}",
+      " where",
+      "  /H or /? --> help (this text)",
+      "  /L --> press a key to view/compile next BASIC line",
+      "  /P --> press a key to view/compile next BASIC screen",
+      "  /25 /43 /50 --> view on 25,43,50 lines",
+      "",
+      " Note: Illegal switches are ignored.",
+      "",
+      " See file 'ZYL59MAN.PDF' for Dartmouth BASIC syntax and",
+      " its implememtation in this cross-compiler.",
+  };
+  for (int i = 0; i < 12; ++i) {
+    EXPECT_EQ(r.rows[static_cast<size_t>(2 + i)],
+              indent + kBox1 + padded(texts[i], 57) + kBox1 + std::string(13, ' '))
+        << "row " << 3 + i;
+  }
+  EXPECT_EQ(r.rows[14], indent + "\xC0" + std::string(38, '\xC4') + " * PRESS A KEY * " +
+                            std::string(2, '\xC4') + "\xD9" + std::string(13, ' '));
+  // Only the title is in reverse video.
+  EXPECT_EQ(r.background[1].substr(8, 59), "0" + std::string(57, '7') + "0");
+  EXPECT_EQ(r.foreground[1].substr(9, 57), std::string(57, '0'));
+  EXPECT_EQ(r.background[2].substr(8, 59), std::string(59, '0'));
+}
+
+TEST(RunTest, HelpIsFollowedByTheRun) {
+  Kv4Folder f;
+  f.write("PROG.BAS", "10 END\r\n");
+  const auto r = f.run({"PROG", "/?"}, "x");
+  // After the key the source is read: pass one's banner shows.
+  EXPECT_EQ(r.row(2), "       ZYL59 PASS ONE : DATA IDENTIFICATION");
+}
+
+TEST(RunTest, ScreenSizes) {
+  struct Case {
+    std::vector<std::string> args;
+    size_t rows;
+  };
+  const Case cases[] = {{{"/43"}, 43}, {{"/50"}, 50}, {{"/43", "/25"}, 25}, {{}, 25}};
+  for (const auto& c : cases) {
+    Kv4Folder f;
+    const auto r = f.run(c.args, "");
+    EXPECT_EQ(r.rows.size(), c.rows);
+    EXPECT_EQ(r.row(3), "BASIC file name ['*' for files list] ?");
+  }
+}
+
+TEST(RunTest, TitleBarAndPrompt) {
+  Kv4Folder f;
+  const auto r = f.run({}, "");
+  EXPECT_EQ(r.status, 255);
+  EXPECT_EQ(r.rows[0], std::string(24, ' ') + "ZYL-59 CROSS COMPILER (Rel. 5B)" + std::string(25, ' '));
+  EXPECT_EQ(r.background[0], std::string(80, '7'));
+  EXPECT_EQ(r.foreground[0], std::string(80, '0'));
+  EXPECT_EQ(r.row(2), "");
+  EXPECT_EQ(r.row(3), "BASIC file name ['*' for files list] ?");
+  EXPECT_EQ(r.background[2], std::string(80, '0'));
+}
+
+TEST(RunTest, FileListThenName) {
+  Kv4Folder f;
+  f.write("PROG.BAS", "10 END\r\n");
+  f.write("OTHER.bas", "10 END\r\n");
+  const auto listed = f.run({}, "*\n");
+  EXPECT_EQ(listed.row(3), "BASIC file name ['*' for files list] ? *");
+  EXPECT_EQ(listed.row(8), "OTHER   .BAS      PROG    .BAS");
+  EXPECT_NE(listed.row(9).find(" Bytes free"), std::string::npos);
+
+  // After the name the rows from 4 down are blanked and pass one begins.
+  const auto named = f.run({}, "*\nprog\n");
+  EXPECT_EQ(named.row(3), "BASIC file name ['*' for files list] ? prog");
+  EXPECT_EQ(named.row(5), "       ZYL59 PASS ONE : DATA IDENTIFICATION");
+  EXPECT_EQ(named.text().find("Bytes free"), std::string::npos);
+}
+
+TEST(RunTest, EmptyAnswerAsksAgain) {
+  Kv4Folder f;
+  f.write("PROG.BAS", "10 END\r\n");
+  const auto r = f.run({}, "\nPROG\n");
+  EXPECT_EQ(r.row(5), "       ZYL59 PASS ONE : DATA IDENTIFICATION");
+}
+
+TEST(RunTest, MissingSourceIsFileNotFoundWithoutListing) {
+  Kv4Folder f;
+  const auto r = f.run({"NOPE"}, "");
+  EXPECT_EQ(r.row(7), "File not found");
+  EXPECT_EQ(r.status, 255);
+  EXPECT_FALSE(r.has_file("NOPE.SOA"));
+}
+
+TEST(RunTest, NoFilesToListIsFileNotFound) {
+  Kv4Folder f;
+  const auto r = f.run({}, "*\n");
+  EXPECT_EQ(r.row(7), "File not found");
+  EXPECT_EQ(r.status, 255);
+}
+
+TEST(RunTest, MissingSettingsFile) {
+  Kv4Folder f;
+  std::filesystem::remove(f.path() / "zyl59.ini");
+  const auto r = f.run({"PROG"}, "");
+  EXPECT_EQ(r.row(7), "File not found");
+  EXPECT_EQ(r.status, 255);
+}
+
+TEST(RunTest, EntryPointDefaultAndExplicit) {
+  Kv4Folder f;
+  f.write("PROG.BAS", "1 REM HEADER\r\n\r\n10 END\r\n");
+  const auto d = f.run({"PROG"}, "\n");
+  // Banner rows 1-3, the header bar, one empty row, the question.
+  EXPECT_EQ(d.row(4), "1 REM HEADER");
+  EXPECT_EQ(d.background[3], std::string(79, '7') + "0");
+  EXPECT_EQ(d.row(5), "");
+  EXPECT_EQ(d.row(6), "BASIC line entry point [10]?  -->  10");
+  EXPECT_EQ(d.foreground[5].substr(29, 9), "EEEEEEEEE");
+  EXPECT_EQ(d.row(7), "");
+  EXPECT_EQ(d.row(8), "1 REM HEADER");
+
+  const auto e = f.run({"PROG"}, "100\n");
+  EXPECT_EQ(e.row(6), "BASIC line entry point [10]? 100");
+  EXPECT_EQ(e.row(7), "1 REM HEADER");
+}
+
+TEST(RunTest, NoHeaderLinesGiveTwoEmptyRows) {
+  Kv4Folder f;
+  f.write("PROG.BAS", "\r\n10 END\r\n");
+  const auto r = f.run({"PROG"}, "5\n");
+  EXPECT_EQ(r.row(3), std::string(68, '*'));
+  EXPECT_EQ(r.row(4), "");
+  EXPECT_EQ(r.row(5), "");
+  EXPECT_EQ(r.row(6), "BASIC line entry point [10]? 5");
+  EXPECT_EQ(r.row(7), "10 END");
+}
+
+TEST(RunTest, LineModeWaitsOncePerLine) {
+  Kv4Folder f;
+  f.write("PROG.BAS", "10 REM A\r\n\r\n20 REM B\r\n30 REM C\r\n");
+  // Enough keys for the three lines: pass one ends (with the END error of
+  // its last line) and the run reaches its final prompt.
+  const auto full = f.run({"PROG", "/L"}, "\nabc");
+  EXPECT_NE(full.text().find("PASS TWO NOT POSSIBLE: 1  ERRORS !"), std::string::npos);
+  EXPECT_EQ(full.status, 1);
+  // One key short: the run is still waiting after the third line.
+  const auto short_of_one = f.run({"PROG", "/L"}, "\nab");
+  EXPECT_EQ(short_of_one.status, 255);
+  EXPECT_EQ(short_of_one.text().find("PASS TWO NOT POSSIBLE"), std::string::npos);
+}
+
+TEST(RunTest, PageModePausesWhenTheScreenIsFull) {
+  Kv4Folder f;
+  std::string source = "\r\n";  // no header lines
+  for (int n = 1; n <= 40; ++n) {
+    source += std::to_string(n * 10) + " REM LINE " + std::to_string(n) + "\r\n";
+  }
+  f.write("PROG.BAS", source);
+  // Banner (3 rows), two empty rows, the entry question and its echo row:
+  // the first line is on row 8; the line on row 23 leaves the cursor on
+  // row 24, so the pause comes after the 16th line.
+  const auto r = f.run({"PROG", "/P"}, "\n");
+  EXPECT_EQ(r.status, 255);
+  EXPECT_EQ(r.row(23), "160 REM LINE 16");
+  EXPECT_EQ(r.row(24), "----- More -----");
+  EXPECT_EQ(r.foreground[23].substr(0, 16), std::string(16, '8'));
+  // After the key the screen is cleared and output goes on from row 1.
+  const auto next = f.run({"PROG", "/P"}, "\nx");
+  EXPECT_EQ(next.row(1), "170 REM LINE 17");
+}
+
+}  // namespace
+}  // namespace zyl59::test
