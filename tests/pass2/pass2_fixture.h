@@ -15,7 +15,7 @@ namespace zyl59::test {
 
 class Pass2Env {
  public:
-  explicit Pass2Env(const std::string& keys = "") : m_(keys) {
+  explicit Pass2Env(const std::string& keys = "", int rows = 25) : m_(keys, rows) {
     s().register_base = 10;
     s().rounding_sequence = " ";
     run().files.open_write(2, "T.SOA");
