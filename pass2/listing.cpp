@@ -161,26 +161,6 @@ void begin_listing_line(Run& r) {
   }
 }
 
-namespace {
-
-bool all_digits(std::string_view t) {
-  return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::string_view without_leading_zeros(std::string_view t) {
-  const std::size_t nz = t.find_first_not_of('0');
-  return nz == std::string_view::npos ? std::string_view("0") : t.substr(nz);
-}
-
-}  // namespace
-
-bool same_line_number(std::string_view a, std::string_view b) {
-  if (a == b) {
-    return true;
-  }
-  return all_digits(a) && all_digits(b) && without_leading_zeros(a) == without_leading_zeros(b);
-}
-
 int free_label_count(const RunState& s) {
   // Slots 11 .. (92 - array count - 2) - 1 lie below every routine label.
   return 79 - s.array_count;

@@ -39,9 +39,6 @@ void write_line_terminator(Run& r);
 // renaming inside a multi-line function, label line.
 void begin_listing_line(Run& r);
 
-// Two line numbers name the same line: equal texts, or two digit strings
-// of the same value ("010" and "10").
-bool same_line_number(std::string_view a, std::string_view b);
 // Label slots 11 upwards that the jump targets may use without reaching the
 // labels of the routines (slots 92 - array count - 2 and up).
 int free_label_count(const RunState& s);

@@ -4,9 +4,6 @@
 
 namespace zyl59 {
 
-void count_listing_steps(Run&) {}
-void compilation_report(Run&) {}
-
 // Statement translators still to come: each writes nothing yet.
 void translate_def_statement(Run&) {}
 void translate_fnend_statement(Run&) {}

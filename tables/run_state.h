@@ -85,6 +85,8 @@ struct RunState {
   int while_wend_ordinal = 0;
   int while_depth = 0;
   int while_count = 0;
+  // A WEND closed no WHILE (pass one reports it at the end of the pass).
+  int wend_excess_flag = kFalse;
   std::string target_line;
   std::string lookup_name;
   int lookup_index = 0;

@@ -31,13 +31,15 @@ inline std::vector<std::string> tokenize(MemoryRun& m, const std::string& line) 
   return tokens(s);
 }
 
-// One line through the pass-one loop's steps: comment cut, upper-cased,
-// tokenized, checked.
+// One line through the pass-one loop's steps: echoed as read, comment cut,
+// upper-cased, tokenized, checked.
 inline void feed(MemoryRun& m, const std::string& line) {
   RunState& s = m.state();
   s.error_number = -1;
   s.end_check_flag = 1;
   s.current_line = line;
+  m.con().print(line);
+  m.con().line_end();
   strip_comment(m.run());
   s.current_line = upper_case(s.current_line);
   s.line_count += 1;

@@ -212,7 +212,6 @@ TEST_F(ListingTest, LineNumbersWithLeadingZerosNameTheSameLine) {
   EXPECT_TRUE(label_lookup(run(), "GTO ", "10"));
   EXPECT_TRUE(label_lookup(run(), "SBR ", "0010"));
   EXPECT_FALSE(label_lookup(run(), "GTO ", "100"));
-  EXPECT_FALSE(same_line_number("", "0"));
   EXPECT_EQ(listing(), "\r\n{BASIC line #10}\r\nLBL A\r\nNOP\r\nGTO A\r\nSBR A\r\n");
 }
 
