@@ -130,6 +130,8 @@ TEST_F(ExpressionTest, OperatorsChangeOfSignAndPi) {
             " ( RCL 12  +  1  )  /  2  ");
   EXPECT_EQ(expression_of({"#PI", "*", "2"}), " PI  *  2  ");
   EXPECT_EQ(s().TokenList(3), "PI");
+  EXPECT_EQ(expression_of({"PI", "*", "X"}), " PI  * RCL 12 ");
+  EXPECT_EQ(s().TokenList(3), "PI");
 }
 
 TEST_F(ExpressionTest, NamesThatAreNoVariablesAndLoneParenthesesWriteNothingMore) {

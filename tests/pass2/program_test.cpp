@@ -149,9 +149,7 @@ TEST(PassTwoRunTest, LinesOutOfOrderAreLabelledByTheirSortedEntries) {
 }
 
 // The whole compiler: pass one, then pass two up to the closed listing.
-// These need pass one's statement check (the END check and the tables);
-// they are enabled once it is merged.
-TEST(CompileRunTest, DISABLED_SimpleStatementsGiveTheExactListing) {
+TEST(CompileRunTest, SimpleStatementsGiveTheExactListing) {
   const auto r = compile_in_process(
       "10 REM TEST\r\n"
       "20 OPTION DISPLAYROUND\r\n"
@@ -161,7 +159,7 @@ TEST(CompileRunTest, DISABLED_SimpleStatementsGiveTheExactListing) {
       "60 RESTORE\r\n"
       "70 STOP\r\n"
       "80 END\r\n",
-      "999\n\n");
+      "999\n\n", "PROG /50");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.listing,
             "LBL PRT 3  STO 01 RTN\r\n"
@@ -175,11 +173,59 @@ TEST(CompileRunTest, DISABLED_SimpleStatementsGiveTheExactListing) {
                 "\r\n{BASIC line #60}\r\nNOP\r\n"
                 "\r\n{BASIC line #70}\r\nR/S\r\n"
                 "\r\n{BASIC line #80}\r\nR/S\r\n");
-  EXPECT_NE(r.screen.find("LAST REGISTER USED ==> 3 \n"), std::string::npos);
+  EXPECT_NE(r.screen.find("===============================\n"
+                          "LAST REGISTER USED ==> 3\n"
+                          "   plus  2-var functions stack\n"
+                          "   (max. 5 registers)\n"
+                          "===============================\n"
+                          "10 REM TEST\n"
+                          "NOP\n"),
+            std::string::npos);
   EXPECT_EQ(r.state.rounding_sequence, " EE INV EE ");
 }
 
-TEST(CompileRunTest, DISABLED_ClearErrorIsCountedUnderItsLine) {
+TEST(CompileRunTest, DataAndArraysWithTheirQuestions) {
+  const auto r = compile_in_process(
+      "10 DIM A(3), B(2,4)\r\n"
+      "20 DATA \"AB\", 1.5, -2, 1E5\r\n"
+      "30 RESTORE*\r\n"
+      "40 END\r\n",
+      "999\n\n\n\n\n", "PROG /50");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.listing,
+            "LBL E' 4  STO  4\r\n"
+            "1 SUM 4 1 3 1 4  ST* 4\r\n"
+            "1 SUM 4 1 . 5  ST* 4\r\n"
+            "1 SUM 4 2  +/- ST* 4\r\n"
+            "1 SUM 4 1  EE 5  INV EE ST* 4\r\n"
+            " 4  STO  4\r\n"
+            "RTN\r\n"
+            "LBL PRT ( CE + 9  ) STO 00 RTN\r\n"
+            "LBL ADV ( CE + 1 3  ) STO 00 RTN\r\n"
+            "LBL DSZ 2 7  STO 01 RTN\r\n"
+            "LBL WRT" +
+                std::string(kDigitsRoutineKeys) +
+                "\r\n{BASIC line #10}\r\nNOP\r\n"
+                "\r\n{BASIC line #20}\r\nNOP\r\n"
+                "\r\n{BASIC line #30}\r\n 5  STO  4\r\n"
+                "\r\n{BASIC line #40}\r\nR/S\r\n");
+  EXPECT_NE(r.screen.find("BASIC variables begin at TI-59 reg #[4]?\n"
+                          "Memory area for DATA [ 4 ]?\n"
+                          "LBL E' 4  STO  4\n"),
+            std::string::npos);
+  EXPECT_NE(r.screen.find("RTN\n"
+                          "Memory area for array A([ 9 ]?\n"
+                          "LBL PRT ( CE + 9  ) STO 00 RTN\n"
+                          "Memory area for array B([ 13 ]?\n"
+                          "LBL ADV ( CE + 1 3  ) STO 00 RTN\n"
+                          "LBL DSZ 2 7  STO 01 RTN\n"
+                          "LBL WRT ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN\n"
+                          "===============================\n"
+                          "LAST REGISTER USED ==> 27\n"),
+            std::string::npos);
+}
+
+TEST(CompileRunTest, ClearErrorIsCountedUnderItsLine) {
   const auto r = compile_in_process("10 CLEAR 5\r\n20 END\r\n", "999\n\n");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.screen.find("10 CLEAR 5\n  ^ CLEAR ERROR\n"), std::string::npos);
