@@ -93,7 +93,6 @@ TEST_F(ListingTest, ListingOfAThreeLineProgram) {
   s().line_count = 2;
   set_line("20 GOTO 10", {"20", "GOTO", "10"});
   translate_line(run());
-  label_lookup(run(), "GTO ", "10");  // what the GOTO translator writes
   s().line_count = 3;
   set_line("30 END", {"30", "END"});
   translate_line(run());
@@ -124,10 +123,14 @@ TEST_F(ListingTest, HeaderGoesToTheFileOnly) {
 }
 
 TEST_F(ListingTest, AnOpenLineIsEndedByTheNextHeaderAndLastOpenLineStaysOpen) {
+  // A and B in registers 4 and 5; 100 is no jump target, so the IF's
+  // comparison stays on an open line.
+  s().register_base = 4;
+  add_variable("A");
+  add_variable("B");
   s().line_count = 1;
   set_line("20 IF A < B THEN 100", {"20", "IF", "A", "<", "B", "THEN", "100"});
   translate_line(run());
-  emit_keystrokes(run(), "RCL 5  X:T RCL 4 INV GE ", 0);  // a target without a label
   EXPECT_EQ(s().listing_line_open, kTrue);
   s().line_count = 2;
   set_line("30 END", {"30", "END"});
@@ -135,13 +138,12 @@ TEST_F(ListingTest, AnOpenLineIsEndedByTheNextHeaderAndLastOpenLineStaysOpen) {
   s().line_count = 3;
   set_line("40 IF A < B THEN 100", {"40", "IF", "A", "<", "B", "THEN", "100"});
   translate_line(run());
-  emit_keystrokes(run(), "RCL 5 ", 0);
   EXPECT_EQ(listing(),
             "\r\n{BASIC line #20}\r\n"
             "RCL 5  X:T RCL 4 INV GE \r\n"
             "{BASIC line #30}\r\nR/S\r\n"
             "\r\n{BASIC line #40}\r\n"
-            "RCL 5 ");
+            "RCL 5  X:T RCL 4 INV GE ");
 }
 
 TEST_F(ListingTest, LabelsAreTheSlotsOfTheSortedJumpTargets) {
