@@ -317,6 +317,25 @@ TEST(WhileStatementTest, NestedLoopsLeaveAfterTheirOwnWend) {
   EXPECT_EQ(e.s().while_wend_ordinal, 2);
 }
 
+TEST(WhileStatementTest, LoopsOneAfterTheOtherLeaveAfterTheirOwnWend) {
+  JumpEnv e;
+  e.s().JumpTargetTable.clear();
+  e.s().jump_target_count = 0;
+  for (const char* t : {"10", "30", "50"}) {
+    e.add_jump_target(t);
+  }
+  e.s().WendExitTable(1) = "30";
+  e.s().WendExitTable(2) = "50";
+  EXPECT_EQ(e.translate({"10 WHILE A < B", "20 WEND", "30 WHILE NOT C% ", "40 WEND", "50 END"}),
+            "\r\n{BASIC line #10}\r\nLBL A\r\nRCL 5  X:T RCL 4  GE B\r\n"
+            "\r\n{BASIC line #20}\r\nGTO A\r\n"
+            "\r\n{BASIC line #30}\r\nLBL B\r\nIFF 2 C\r\n"
+            "\r\n{BASIC line #40}\r\nGTO B\r\n"
+            "\r\n{BASIC line #50}\r\nLBL C\r\nR/S\r\n");
+  EXPECT_EQ(e.s().while_depth, 0);
+  EXPECT_EQ(e.s().while_wend_ordinal, 2);
+}
+
 TEST(WhileStatementTest, StackLimits) {
   {
     // An eleventh nested WHILE.
@@ -387,8 +406,7 @@ TEST(ForStatementTest, TheTemplatesOfNext) {
       {"FOR I = N TO J STEP -K", "RCL 5  STO  4\r\n",
        "( RCL 7 ) INV SUM 4 RCL 4 X:T RCL 6 INV GE A\r\nEQ A\r\n"},
       {"FOR I = N TO 1 STEP -1", "RCL 5  STO  4\r\n", "DSZ 4 A\r\n"},
-      {"FOR I = 1 TO 10 STEP K", " 1   STO  4\r\n",
-       "( RCL 7 ) SUM 4 RCL 4 X:T  1 0  GE A\r\n"},
+      {"FOR I = 1 TO 10 STEP K", " 1   STO  4\r\n", "( RCL 7 ) SUM 4 RCL 4 X:T  1 0  GE A\r\n"},
       {"FOR I = 1 TO 10 STEP 2", " 1   STO  4\r\n", "(  2  ) SUM 4 RCL 4 X:T  1 0  GE A\r\n"},
       {"FOR I = 1 TO 10 BY 2", " 1   STO  4\r\n", "(  2  ) SUM 4 RCL 4 X:T  1 0  GE A\r\n"},
       {"FOR I = 1 TO N STEP K / 2", " 1   STO  4\r\n",
@@ -421,8 +439,7 @@ TEST(ForStatementTest, OnlyACountDownToOneInStepsOfMinusOneTakesDsz) {
 TEST(ForStatementTest, StartAndLimitOfSeveralTokensAreEnclosed) {
   expect_loops({
       {"FOR I = J + 1 TO N", "( RCL 6  +  1   ) STO  4\r\n", " 1 SUM 4 RCL 4 X:T RCL 5 GE A\r\n"},
-      {"FOR I = 1 TO N + 1", " 1   STO  4\r\n",
-       " 1 SUM 4 RCL 4 X:T ( RCL 5  +  1   ) GE A\r\n"},
+      {"FOR I = 1 TO N + 1", " 1   STO  4\r\n", " 1 SUM 4 RCL 4 X:T ( RCL 5  +  1   ) GE A\r\n"},
       {"FOR I = -1 TO N * 2 STEP 2", "(  0   -  1   ) STO  4\r\n",
        "(  2  ) SUM 4 RCL 4 X:T ( RCL 5  *  2   ) GE A\r\n"},
       {"FOR I = N - J TO -5 STEP -K", "( RCL 5  - RCL 6  ) STO  4\r\n",
@@ -531,9 +548,9 @@ TEST(ForStatementTest, ParametersInsideAMultiLineFunction) {
   f.s().in_function_flag = kTrue;
   f.s().first_parameter_name = "N";
   f.s().second_parameter_name = "J";
-  EXPECT_EQ(f.loop("FOR I = 1 TO N + J STEP J"),
-            loop_listing(" 1   STO  4\r\n",
-                         "( RCL 9 ) SUM 4 RCL 4 X:T ( RCL 8  + RCL 9  ) GE A\r\n"));
+  EXPECT_EQ(
+      f.loop("FOR I = 1 TO N + J STEP J"),
+      loop_listing(" 1   STO  4\r\n", "( RCL 9 ) SUM 4 RCL 4 X:T ( RCL 8  + RCL 9  ) GE A\r\n"));
   // Outside the function the same line reads the program's N.
   ForEnv g;
   g.add_variable("FNAN");
@@ -549,12 +566,9 @@ TEST(ForStatementTest, DetectDszLoop) {
     int lookup_index;
     bool dsz;
   } cases[] = {
-      {"10 FOR I = 9 TO 1 STEP -1", 1, true},
-      {"10 FOR I = 9 TO 1 STEP - 1", 1, true},
-      {"10 FOR I = 9 TO 1 STEP -1.0", 1, false},
-      {"10 FOR I = 9 TO 01 STEP -1", 1, false},
-      {"10 FOR I = 9 TO 1 STEP -1 + 0", 1, false},
-      {"10 FOR I = 9 TO 1", 1, false},
+      {"10 FOR I = 9 TO 1 STEP -1", 1, true},      {"10 FOR I = 9 TO 1 STEP - 1", 1, true},
+      {"10 FOR I = 9 TO 1 STEP -1.0", 1, false},   {"10 FOR I = 9 TO 01 STEP -1", 1, false},
+      {"10 FOR I = 9 TO 1 STEP -1 + 0", 1, false}, {"10 FOR I = 9 TO 1", 1, false},
       {"10 FOR I = 9 TO 1 STEP -1", 37, false},  // register 4 + 37 - 1 = 40
       {"10 FOR I = 9 TO 1 STEP -1", 38, true},
   };
