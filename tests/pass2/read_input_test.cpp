@@ -79,6 +79,19 @@ TEST_F(ReadInputTest, TwoDimensionalElementTakesBothSubscripts) {
   EXPECT_EQ(s().call_context_depth, 0);
 }
 
+// A comma inside a call in the subscript is the call's: only the
+// element's own comma separates its two subscripts.
+TEST_F(ReadInputTest, TwoParameterCallInsideASubscript) {
+  add_jump_target("5");
+  declare_function(*this, 1, "FNB(", "FNBX", "5", "FNBY");
+  s().user_function_count = 1;
+  EXPECT_EQ(translate_one(*this, "10 READ B(FNB(I,J),1)"),
+            "1 SUM 15 (  ( ( RCL 10  ) OP 21 ST* 01 ( RCL 11 ) SBR A  OP 31  ) * 6 +  (  1  )  ) "
+            " SBR ADV RC* 15 ST* 00\r\n");
+  EXPECT_EQ(s().data_read_index, 1);
+  EXPECT_EQ(s().error_count, 0);
+}
+
 TEST_F(ReadInputTest, InputOfATwoDimensionalElementAndASecondItem) {
   EXPECT_EQ(translate_one(*this, "10 INPUT B(I+1,J);Y"),
             "(  ( RCL 10  +  1   ) * 6 +  ( RCL 11 )  )  SBR ADV R/S ST* 00\r\n"

@@ -74,6 +74,18 @@ TEST(SwapTest, TwoDimensionalElements) {
   expect_cases(std::begin(cases), std::end(cases));
 }
 
+TEST(SwapTest, TwoParameterCallInsideASubscript) {
+  Pass2Env e;
+  declare_program(e);
+  e.add_jump_target("5");
+  declare_function(e, 1, "FNB(", "FNBX", "5", "FNBY");
+  e.s().user_function_count = 1;
+  EXPECT_EQ(translate_one(e, "10 SWAP X(FNB(I,J)), A"),
+            "( ( RCL 10  ) OP 21 ST* 01 ( RCL 11 ) SBR A  OP 31 )  SBR PRT RCL 00 STO 02  RC* 00 "
+            "EXC 12 ST* 00\r\n");
+  EXPECT_EQ(e.s().error_count, 0);
+}
+
 // The keys are written as far as the rules go, then STATEMENT ERROR.
 TEST(SwapTest, MalformedStatements) {
   const Case cases[] = {
