@@ -5,13 +5,7 @@
 namespace zyl59 {
 
 // Statement translators still to come: each writes nothing yet.
-void translate_def_statement(Run&) {}
-void translate_fnend_statement(Run&) {}
-void translate_read_statement(Run&) {}
 void translate_print_statement(Run&) {}
-void translate_input_statement(Run&) {}
 void translate_let_statement(Run&) {}
-void translate_change_statement(Run&) {}
-void translate_swap_statement(Run&) {}
 
 }  // namespace zyl59
