@@ -148,7 +148,7 @@ void translate_next_statement(Run& r) {
       }
       s.expression_end = step_last;
       translate_expression(r);
-      emit_keystrokes(r, ") ", 0);
+      emit_separated(r, ") ");
     }
     if (subtract) {
       emit_keystrokes(r, "INV ", 0);
@@ -157,9 +157,9 @@ void translate_next_statement(Run& r) {
     // The pieces after the limit have no blank in front of them.
     translate_operand(r, for_position(s, d, kLimitFirst), for_position(s, d, kLimitLast), " ) ");
     if (negative_step) {
-      emit_keystrokes(r, "INV ", 0);
+      emit_separated(r, "INV ");
     }
-    emit_keystrokes(r, "GE ", 0);
+    emit_separated(r, "GE ");
   }
   const std::string top = s.ForStack(d, kLoopTopLine);
   if (label_lookup(r, "", top) && negative_step) {

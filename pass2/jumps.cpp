@@ -114,7 +114,7 @@ void translate_on_goto_statement(Run& r) {
   s.expression_start = 3;
   s.expression_end = g - 1;
   translate_expression(r);
-  emit_keystrokes(r, ") INT X:T ", 1);
+  emit_separated(r, ") INT X:T ", 1);
   int cases = 0;
   for (int p = g + 1; p <= s.token_count; p += 2) {
     if (label_lookup(r, number_text(cases + 1) + " EQ ", s.TokenList(p))) {

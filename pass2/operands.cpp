@@ -22,13 +22,13 @@ bool translate_operand(Run& r, int first, int last, std::string_view closing) {
   return enclosed;
 }
 
-void emit_separated(Run& r, std::string_view piece) {
+void emit_separated(Run& r, std::string_view piece, int line_end) {
   const RunState& s = r.s;
   if (s.listing_line_open == kTrue && !s.open_listing_line.empty() &&
       s.open_listing_line.back() != ' ') {
-    emit_keystrokes(r, " " + std::string(piece), 0);
+    emit_keystrokes(r, " " + std::string(piece), line_end);
   } else {
-    emit_keystrokes(r, piece, 0);
+    emit_keystrokes(r, piece, line_end);
   }
 }
 

@@ -16,7 +16,8 @@ namespace zyl59 {
 bool translate_operand(Run& r, int first, int last, std::string_view closing = " )");
 
 // Writes the piece, with a blank in front when the open listing line does
-// not end with one, so that the piece stays a word of its own.
-void emit_separated(Run& r, std::string_view piece);
+// not end with one, so that the piece stays a word of its own (a quoted
+// literal's codes end without a blank).
+void emit_separated(Run& r, std::string_view piece, int line_end = 0);
 
 }  // namespace zyl59

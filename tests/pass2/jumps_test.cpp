@@ -193,6 +193,9 @@ TEST(OnGotoStatementTest, OneLinePerCase) {
       {"30 ON C GOTO 300, 200, 100", "( RCL 6 ) INT X:T \r\n 1 EQ B\r\n 2 EQ A\r\n"},
       {"30 ON A + 1 GOTO 100", "( RCL 4  +  1  ) INT X:T \r\n 1 EQ A\r\n"},
       {"30 ON C GOTO", "( RCL 6 ) INT X:T \r\n"},
+      // A quoted literal's codes end without a blank: the closing piece
+      // gets one, so that no word joins the last digit.
+      {"30 ON \"A\" GOTO 100", "(  1 3 ) INT X:T \r\n 1 EQ A\r\n"},
   });
 }
 
@@ -432,6 +435,17 @@ TEST(ForStatementTest, OnlyACountDownToOneInStepsOfMinusOneTakesDsz) {
                  "(  1  ) INV SUM 40 RCL 40 X:T  1  INV GE A\r\nEQ A\r\n"}},
                40);
   expect_loops({{"FOR I = 10 TO 1 STEP -1", " 1 0   STO  41\r\n", "DSZ 41 A\r\n"}}, 41);
+}
+
+// The pieces after a step or a limit that ends with a quoted literal's
+// codes (no blank after them) get a blank in front.
+TEST(ForStatementTest, PiecesAfterALiteralStayWordsOfTheirOwn) {
+  expect_loops({
+      {"FOR I = 1 TO \"A\"", " 1   STO  4\r\n", " 1 SUM 4 RCL 4 X:T  1 3 GE A\r\n"},
+      {"FOR I = 1 TO 9 STEP \"A\"", " 1   STO  4\r\n", "(  1 3 ) SUM 4 RCL 4 X:T  9  GE A\r\n"},
+      {"FOR I = 9 TO \"A\" STEP -K", " 9   STO  4\r\n",
+       "( RCL 7 ) INV SUM 4 RCL 4 X:T  1 3 INV GE A\r\nEQ A\r\n"},
+  });
 }
 
 // The start value and the limit of more than one token are enclosed: STO
