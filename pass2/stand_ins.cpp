@@ -11,14 +11,12 @@ void translate_if_statement(Run&) {}
 void translate_goto_statement(Run&) {}
 void translate_on_goto_statement(Run&) {}
 void translate_read_statement(Run&) {}
-void translate_print_statement(Run&) {}
 void translate_input_statement(Run&) {}
 void translate_while_statement(Run&) {}
 void translate_wend_statement(Run&) {}
 void translate_for_statement(Run&) {}
 void translate_next_statement(Run&) {}
 void translate_gosub_statement(Run&) {}
-void translate_let_statement(Run&) {}
 void translate_change_statement(Run&) {}
 void translate_swap_statement(Run&) {}
 
