@@ -157,10 +157,10 @@ void translate_scalar_target(Run& r, const LetContext& c, int n, bool from_first
   if (!flag_target) {
     const int j = variable_number(s, name);
     if (j != 0) {
-      emit_keystrokes(r,
-                      (recall ? "" : " )") + s.rounding_sequence + "STO" +
-                          number_text(s.register_base + j - 1),
-                      0);
+      emit_keystrokes(
+          r,
+          (recall ? "" : " )") + s.rounding_sequence + "STO" + number_text(s.register_base + j - 1),
+          0);
     }
   }
 }

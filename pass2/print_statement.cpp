@@ -254,6 +254,11 @@ void translate_print_statement(Run& r) {
   if (p.all_text_flag == kTrue && p.print_quarter != 1) {
     emit_keystrokes(r, " OP 05 OP 00", 1);
   }
+  // A label that no number was printed beside (one before a TAB item)
+  // must not show up in a later print.
+  if (p.semicolon_flag == kTrue) {
+    emit_keystrokes(r, "OP 00", 1);
+  }
   if (p.using_flag == kTrue) {
     emit_keystrokes(r, "INV ENG INV FIX", 1);
   }

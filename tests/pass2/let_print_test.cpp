@@ -81,7 +81,9 @@ const Tables kIJAB{"I J A B C"};  // I 10, J 11, A 12, B 13, C 14
 TEST(LetTest, WorkedLines) {
   run_cases({
       {"10 LET A = B + 1", kIJAB, "( RCL 13  +  1   ) STO 12\r\n"},
-      {"10 LET A(I) = 5", {"I J", {"A( 10 -1"}}, "( ( RCL 10 ) SBR PRT RCL 00 STO 03 ) (  5   ) ST* 03 \r\n"},
+      {"10 LET A(I) = 5",
+       {"I J", {"A( 10 -1"}},
+       "( ( RCL 10 ) SBR PRT RCL 00 STO 03 ) (  5   ) ST* 03 \r\n"},
       {"10 LET A(I,J) = 0",
        {"I J", {"A( 3 5"}},
        "( (  ( RCL 10  ) * 6 +  ( RCL 11 )  ) SBR PRT RCL 00 STO 03 ) (  0   ) ST* 03 \r\n"},
@@ -147,8 +149,10 @@ TEST(LetTest, TypeCheck) {
       // Only five characters fit a register.
       {"10 LET A$ = \"TEXTS!\"", {"I J A$"}, "(  3 7 1 7 4 4 3 7 3 6 ) STO 12\r\n"},
       {"10 LET A$ = \"\"", {"I J A$"}, "(  0  ) STO 12\r\n"},
-      {"10 LET A(I) = B$", {"I B$", {"A( 10 -1"}},
-       "( ( RCL 10 ) SBR PRT RCL 00 STO 03 ) ( RCL 11  ) ST* 03 \r\n", 1},
+      {"10 LET A(I) = B$",
+       {"I B$", {"A( 10 -1"}},
+       "( ( RCL 10 ) SBR PRT RCL 00 STO 03 ) ( RCL 11  ) ST* 03 \r\n",
+       1},
       // A text and a numeric target on one line: the numeric one is refused.
       {"10 LET A$ = B = \"X\"", {"A$ B"}, "(  4 4 ) STO 10\r\n(  4 4 ) STO 11\r\n", 1},
   });
@@ -238,7 +242,8 @@ TEST(LetTest, LaterTargetsTakeTheFirstTargetsValueWhenTheRightHandSideNamesOne) 
        "( RCL 12  +  1   ) STO 12\r\n( ( RCL 10 ) SBR PRT RCL 00 STO 03 ) RCL 12 ST* 03 \r\n"},
       {"10 LET A = B = A + 1", tables,
        "( RCL 12  +  1   ) EE INV EE STO 12\r\nRCL 12 EE INV EE STO 13\r\n", 0, " EE INV EE "},
-      {"10 LET A$ = B$ = A$ & \"X\"", {"A$ B$"},
+      {"10 LET A$ = B$ = A$ & \"X\"",
+       {"A$ B$"},
        "( ( ( RCL 10  +  4 4 / SBR ADV INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE  ) STO 10\r\n"
        "RCL 10 STO 11\r\n"},
       // The first target an element or a flag: refused, only its own line.
@@ -251,18 +256,24 @@ TEST(LetTest, LaterTargetsTakeTheFirstTargetsValueWhenTheRightHandSideNamesOne) 
 // Mend: a join is L * 10^dR + R, the plain concatenation.
 TEST(LetTest, JoinKeysConcatenate) {
   run_cases({
-      {"10 LET C$ = A$ & B$", {"A$ B$ C$"},
+      {"10 LET C$ = A$ & B$",
+       {"A$ B$ C$"},
        "( ( ( RCL 10  + RCL 11  / SBR ADV INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE  ) STO 12\r\n"},
-      {"10 LET C$ = \"AB\" & \"CD\"", {"A$ B$ C$"},
-       "( ( (  1 3 1 4 +  1 5 1 6 / SBR ADV INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE  ) STO 12\r\n"},
+      {"10 LET C$ = \"AB\" & \"CD\"",
+       {"A$ B$ C$"},
+       "( ( (  1 3 1 4 +  1 5 1 6 / SBR ADV INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE  ) STO "
+       "12\r\n"},
       // With one array the digit-count routine is labelled DSZ.
-      {"10 LET A$(I) = B$ & \"X\"", {"I B$", {"A$( 10 -1"}},
+      {"10 LET A$(I) = B$ & \"X\"",
+       {"I B$", {"A$( 10 -1"}},
        "( ( RCL 10 ) SBR PRT RCL 00 STO 03 ) ( ( ( RCL 11  +  4 4 / SBR DSZ INV LOG STO 02 ) * "
        "RCL 02 + . 5 ) INT CE  ) ST* 03 \r\n"},
-      {"10 LET A$ = B$ = \"A\" & C$", {"A$ B$ C$"},
+      {"10 LET A$ = B$ = \"A\" & C$",
+       {"A$ B$ C$"},
        "( ( (  1 3 + RCL 12  / SBR ADV INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE  ) STO 10\r\n"
        "( ( (  1 3 + RCL 12  / SBR ADV INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE  ) STO 11\r\n"},
-      {"10 LET A = B$ & C$", {"A B$ C$"},
+      {"10 LET A = B$ & C$",
+       {"A B$ C$"},
        "( ( ( RCL 11  + RCL 12  / SBR ADV INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE  ) STO 10\r\n",
        1},
   });
@@ -294,10 +305,10 @@ TEST(PrintTest, NumbersAndTextVariables) {
       {"10 PRINT A$,B$", kPrint,
        "( RCL 12 ) OP 01 OP 05 OP 00 \r\n( RCL 13 ) OP 01 OP 05 OP 00 \r\n"},
       {"10 PRINT -X", kPrint, "(  0   - RCL 10 ) PRT \r\n"},
-      {"10 PRINT A(I,J);X", {"I J X", {"A( 3 5"}},
+      {"10 PRINT A(I,J);X",
+       {"I J X", {"A( 3 5"}},
        "( (  ( RCL 10  ) * 6 +  ( RCL 11 )  ) SBR PRT RC* 00 ) PRT \r\n( RCL 12 ) PRT \r\n"},
-      {"10 PRINT (X+1)*2,Y", kPrint,
-       "(  ( RCL 10  +  1  )  *  2  ) PRT \r\n( RCL 11 ) PRT \r\n"},
+      {"10 PRINT (X+1)*2,Y", kPrint, "(  ( RCL 10  +  1  )  *  2  ) PRT \r\n( RCL 11 ) PRT \r\n"},
   });
 }
 
@@ -310,7 +321,8 @@ TEST(PrintTest, AllTextLists) {
       {"10 PRINT A$;", kPrint, "( RCL 12 ) OP 1  OP 05 OP 00\r\n"},
       {"10 PRINT CHR$(X);A$", kPrint,
        "( ( RCL 10 ) IXI INT ) OP 1 ( RCL 12 ) OP 2  OP 05 OP 00\r\n"},
-      {"10 PRINT A$(X);B$", {"X B$", {"A$( 10 -1"}},
+      {"10 PRINT A$(X);B$",
+       {"X B$", {"A$( 10 -1"}},
        "( ( RCL 10 ) SBR PRT RC* 00 ) OP 1 ( RCL 11 ) OP 2  OP 05 OP 00\r\n"},
       // A number item makes the list a list of single items.
       {"10 PRINT A$;X", kPrint, "( RCL 12 ) OP 01 OP 05 OP 00 \r\n( RCL 10 ) PRT \r\n"},
@@ -352,7 +364,8 @@ TEST(PrintTest, QuotedTextOverTheQuarters) {
       {"10 PRINT \"A\" X", kPrint, " 1 3 OP 1 OP 05 OP 00\r\n"},
       {"10 PRINT \"AB\";", kPrint, " 1 3 1 4 OP 1 OP 05 OP 00\r\n"},
       {"10 PRINT \"AB\";\"CD\"", kPrint, " 1 3 1 4 1 5 1 6 OP 1 OP 05 OP 00\r\n"},
-      {"10 PRINT \"AB\",\"CD\"", kPrint, " 1 3 1 4 OP 1 OP 05 OP 00\r\n 1 5 1 6 OP 1 OP 05 OP 00\r\n"},
+      {"10 PRINT \"AB\",\"CD\"", kPrint,
+       " 1 3 1 4 OP 1 OP 05 OP 00\r\n 1 5 1 6 OP 1 OP 05 OP 00\r\n"},
   });
 }
 
@@ -364,7 +377,8 @@ TEST(PrintTest, LabelsBesideNumbers) {
       {"10 PRINT \"AB\";A$", kPrint, " 1 3 1 4 OP 04 ( RCL 12 ) OP 06 OP 00 \r\n"},
       {"10 PRINT \"X=\";X;\"Y=\";Y", kPrint,
        " 4 4 6 4 OP 04 ( RCL 10 ) OP 06 OP 00 \r\n 4 5 6 4 OP 04 ( RCL 11 ) OP 06 OP 00 \r\n"},
-      {"10 PRINT \"AB\";X;Y", kPrint, " 1 3 1 4 OP 04 ( RCL 10 ) OP 06 OP 00 \r\n( RCL 11 ) PRT \r\n"},
+      {"10 PRINT \"AB\";X;Y", kPrint,
+       " 1 3 1 4 OP 04 ( RCL 10 ) OP 06 OP 00 \r\n( RCL 11 ) PRT \r\n"},
   });
 }
 
@@ -376,6 +390,11 @@ TEST(PrintTest, QuartersAreClearedAfterEveryPrint) {
        " 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 2 3 2 4 2 5 OP 2  2 6 2 7 OP 3 OP 05 OP 00\r\n"
        " 2 3 2 4 OP 1 OP 05 OP 00\r\n"},
       {"10 PRINT \"X=\";X", kPrint, " 4 4 6 4 OP 04 ( RCL 10 ) OP 06 OP 00 \r\n"},
+      {"10 PRINT \"ABCDE\"", kPrint, " 1 3 1 4 1 5 1 6 1 7 OP 1  OP 05 OP 00\r\n"},
+      // A label never printed (TAB plots without it) is cleared at the end.
+      {"10 PRINT \"AB\";TAB(5);\"*\"", kPrint, " 1 3 1 4 OP 04 ( (  5  ) OP 07 ) \r\nOP 00\r\n"},
+      {"10 PRINT \"AB\";TAB(5);\"*\";X", kPrint,
+       " 1 3 1 4 OP 04 ( (  5  ) OP 07 ) \r\n( RCL 10 ) OP 06 OP 00 \r\n"},
       {"10 PRINT \"ABCDEFGHIJKLMNOPQRST\"", kPrint,
        " 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 2 3 2 4 2 5 OP 2  2 6 2 7 2 8 2 9 3 2 OP 3  3 3 3 4 "
        "3 5 3 6 3 7 OP 4  OP 5 OP 00\r\n"},
@@ -435,11 +454,14 @@ void run_using_cases(const std::vector<std::pair<std::string, Case>>& cases) {
 
 TEST(PrintTest, PrintUsing) {
   run_using_cases({
-      {"####.#######", {"10 PRINT USING 100;X", kPrint, "FIX 7\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n"}},
+      {"####.#######",
+       {"10 PRINT USING 100;X", kPrint, "FIX 7\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n"}},
       {"#.########^^^",
        {"10 PRINT USING 100;X", kPrint, "ENG  FIX 8\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n"}},
-      {"###,###.####", {"10 PRINT USING 100,X", kPrint, "FIX 4\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n"}},
-      {"###########.", {"10 PRINT USING 100;X", kPrint, "FIX 0\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n"}},
+      {"###,###.####",
+       {"10 PRINT USING 100,X", kPrint, "FIX 4\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n"}},
+      {"###########.",
+       {"10 PRINT USING 100;X", kPrint, "FIX 0\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n"}},
       {"####.#######", {"10 PRINT USING 100;", kPrint, "FIX 7\r\nADV\r\nINV ENG INV FIX\r\n"}},
       {"####.#######", {"10 PRINT USING 100", kPrint, "FIX 7\r\nADV\r\nINV ENG INV FIX\r\n"}},
       {"####.#######",
@@ -455,9 +477,12 @@ TEST(PrintTest, PrintUsing) {
 // Mend: FIX takes one digit; an image with more than 9 decimals fixes 9.
 TEST(PrintTest, PrintUsingWithMoreThanNineDecimals) {
   run_using_cases({
-      {"#.##########", {"10 PRINT USING 100;X", kPrint, "FIX 9\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n"}},
-      {".###########", {"10 PRINT USING 100;X", kPrint, "FIX 9\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n"}},
-      {"##.#########", {"10 PRINT USING 100;X", kPrint, "FIX 9\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n"}},
+      {"#.##########",
+       {"10 PRINT USING 100;X", kPrint, "FIX 9\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n"}},
+      {".###########",
+       {"10 PRINT USING 100;X", kPrint, "FIX 9\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n"}},
+      {"##.#########",
+       {"10 PRINT USING 100;X", kPrint, "FIX 9\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n"}},
       {".#########^^^",
        {"10 PRINT USING 100;X", kPrint, "ENG  FIX 9\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n"}},
   });
