@@ -208,6 +208,9 @@ void translate_expression(Run& r) {
       }
     } else if (token == ")") {
       translate_closing_parenthesis(r, i, end);
+    } else if (token == "&") {
+      // Texts are joined only by LET; the calculator has no key for it.
+      report_translation_error(r);
     } else if (is_upper_letter(static_cast<unsigned char>(first))) {
       translate_variable(r, token);
     } else {

@@ -224,10 +224,8 @@ void translate_let_statement(Run& r) {
       }
     }
     // An "&" that does not stand between two operands of the right-hand
-    // side joins nothing.
-    if (c.amp == 0) {
-      report_translation_error(r);
-    }
+    // side joins nothing: the expression translator reports it where it
+    // meets it.
   }
   if (s.let_target_count > 1 && right_hand_side_mentions_target(s, c.first)) {
     // Computing the right-hand side again after the first store would

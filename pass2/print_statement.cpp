@@ -10,6 +10,7 @@
 #include "pass1/pass1.h"
 #include "pass2/expression.h"
 #include "pass2/listing.h"
+#include "pass2/operands.h"
 #include "pass2/pass2.h"
 #include "pass2/translators.h"
 #include "tables/text.h"
@@ -94,7 +95,7 @@ void translate_expression_item(Run& r, PrintList& p, int& i) {
   if (p.all_text_flag == kTrue) {
     emit_keystrokes(r, "( ", 0);
     translate_expression(r);
-    emit_keystrokes(r, ") OP" + number_text(p.print_quarter % 5) + " ", 0);
+    emit_separated(r, ") OP" + number_text(p.print_quarter % 5) + " ");
     p.print_quarter += 1;
     if (p.print_quarter == 5) {
       emit_keystrokes(r, " OP 05 OP 00", 1);
@@ -108,7 +109,7 @@ void translate_expression_item(Run& r, PrintList& p, int& i) {
   }
   emit_keystrokes(r, "( ", 0);
   translate_expression(r);
-  emit_keystrokes(r, ") ", 0);
+  emit_separated(r, ") ");
   if (p.tab_flag == kTrue) {
     // The one-character text after TAB is what OP 07 plots; it is not
     // encoded.

@@ -134,6 +134,12 @@ TEST_F(ExpressionTest, OperatorsChangeOfSignAndPi) {
   EXPECT_EQ(s().TokenList(3), "PI");
 }
 
+// Only LET joins texts: an "&" anywhere else has no key to write.
+TEST_F(ExpressionTest, AnAmpersandOutsideAJoinIsATranslationError) {
+  EXPECT_EQ(expression_of({"X", "&", "Y"}), "RCL 12 RCL 13 ");
+  EXPECT_EQ(s().error_count, 1);
+}
+
 TEST_F(ExpressionTest, NamesThatAreNoVariablesAndLoneParenthesesWriteNothingMore) {
   EXPECT_EQ(expression_of({"NOT", "X", "THEN"}), "RCL 12 ");
   EXPECT_EQ(expression_of({")", ")"}), ") ) ");

@@ -285,7 +285,7 @@ TEST(LetTest, AmpersandInsideALiteralIsNoJoin) {
   run_cases({
       {"10 LET A$ = \"&\"", {"I J A$"}, "(  0 0 ) STO 12\r\n"},
       {"10 LET A$ = \"A&B\"", {"I J A$"}, "(  1 3 0 0 1 4 ) STO 12\r\n"},
-      {"10 LET A$ = & B$", {"I J A$ B$"}, "(  & RCL 13  ) STO 12\r\n", 1},
+      {"10 LET A$ = & B$", {"I J A$ B$"}, "( RCL 13  ) STO 12\r\n", 1},
   });
 }
 
@@ -309,6 +309,8 @@ TEST(PrintTest, NumbersAndTextVariables) {
        {"I J X", {"A( 3 5"}},
        "( (  ( RCL 10  ) * 6 +  ( RCL 11 )  ) SBR PRT RC* 00 ) PRT \r\n( RCL 12 ) PRT \r\n"},
       {"10 PRINT (X+1)*2,Y", kPrint, "(  ( RCL 10  +  1  )  *  2  ) PRT \r\n( RCL 11 ) PRT \r\n"},
+      // The codes of a literal that ends an item have no blank after them.
+      {"10 PRINT X+\"A\"", kPrint, "( RCL 10  +  1 3 ) PRT \r\n"},
   });
 }
 
