@@ -2,8 +2,6 @@
 // program wrote at its end (ZYL59_SCREEN: 80-character rows, then the
 // foreground and the background colours of every cell in hex digits).
 //
-//   screen_check ink SHOT.ppm ROWS ROW
-//       succeeds when screen row ROW (of ROWS) shows anything but black.
 //   screen_check compare SHOT.ppm SCREEN.txt
 //       succeeds when the window is 80 x rows cells of one of kv4's fonts
 //       and every cell shows its character's glyph in its own colours,
@@ -102,22 +100,6 @@ std::string colour_name(const Rgb& c) {
   char text[8];
   std::snprintf(text, sizeof text, "#%02X%02X%02X", c[0], c[1], c[2]);
   return text;
-}
-
-int ink(const Picture& p, int rows, int row) {
-  if (p.height % rows != 0 || row < 1 || row > rows) {
-    std::cerr << "window height " << p.height << " is no multiple of " << rows << " rows\n";
-    return 2;
-  }
-  const int ch = p.height / rows;
-  for (int y = (row - 1) * ch; y < row * ch; ++y) {
-    for (int x = 0; x < p.width; ++x) {
-      if (p.at(x, y) != kPalette[0]) {
-        return 0;
-      }
-    }
-  }
-  return 1;
 }
 
 // The glyphs kv4 draws in cells of this size: the built-in font of that
@@ -247,13 +229,6 @@ int compare(const Picture& p, const std::string& screen_file) {
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   Picture p;
-  if (mode == "ink" && argc == 5) {
-    if (!read_ppm(argv[2], p)) {
-      std::cerr << "cannot read " << argv[2] << "\n";
-      return 2;
-    }
-    return ink(p, std::stoi(argv[3]), std::stoi(argv[4]));
-  }
   if (mode == "compare" && argc == 4) {
     if (!read_ppm(argv[2], p)) {
       std::cerr << "cannot read " << argv[2] << "\n";
@@ -261,6 +236,6 @@ int main(int argc, char** argv) {
     }
     return compare(p, argv[3]);
   }
-  std::cerr << "usage: screen_check ink SHOT.ppm ROWS ROW | compare SHOT.ppm SCREEN.txt\n";
+  std::cerr << "usage: screen_check compare SHOT.ppm SCREEN.txt\n";
   return 2;
 }

@@ -60,6 +60,15 @@ trap cleanup EXIT
 
 fail() {
   echo "FAIL ($case_name): $*"
+  if [ -n "$pid" ]; then
+    if kill -0 "$pid" 2>/dev/null; then
+      echo "kv4 is still running"
+    else
+      wait "$pid"
+      echo "kv4 has ended with status $?"
+      pid=
+    fi
+  fi
   for f in "$work"/*/stderr.txt; do
     [ -s "$f" ] && { echo "--- $f"; cat "$f"; }
   done
@@ -114,6 +123,10 @@ start_window() {
   # Without a window manager the window may hang over the screen's top left
   # edge, where a screenshot cannot see it.
   xdotool windowmove --sync "$window" 0 0 2>/dev/null || fail "cannot move the window"
+  # xdotool looks at the focused window before it sends keys (and warns
+  # when the focus is at the pointer root, as it is without a window
+  # manager).
+  xdotool windowfocus --sync "$window" 2>/dev/null || fail "cannot focus the window"
   local name
   name=$(xprop -id "$window" WM_NAME)
   [ "$name" = "WM_NAME(STRING) = \"$TITLE\"" ] || fail "xprop shows: $name"
@@ -123,27 +136,36 @@ shot() {
   xwd -id "$window" -silent | convert xwd:- "ppm:$1" || fail "no screenshot"
 }
 
-# Waits until screen row ROW (of ROWS) shows something.
-wait_for_row() {
-  local folder=$1 rows=$2 row=$3
-  local i
-  for ((i = 0; i < 200; i++)); do
-    kill -0 "$pid" 2>/dev/null || fail "kv4 ended while waiting for row $row"
+# Waits until the window shows exactly the screen of a screen file.
+wait_for_screen() {
+  local folder=$1 screen=$2
+  local deadline=$((SECONDS + 10))
+  while ((SECONDS < deadline)); do
+    kill -0 "$pid" 2>/dev/null || fail "kv4 ended while waiting for its screen"
     shot "$folder/shot.ppm"
-    "$screen_check" ink "$folder/shot.ppm" "$rows" "$row" && return 0
+    "$screen_check" compare "$folder/shot.ppm" "$screen" >/dev/null 2>&1 && return 0
     sleep 0.05
   done
-  fail "row $row of the window stays empty"
+  "$screen_check" compare "$folder/shot.ppm" "$screen"
+  fail "the window does not come to show $screen"
 }
 
 keys() {
-  xdotool key --window "$window" "$@" 2>/dev/null || fail "xdotool key $*"
+  local err
+  err=$(xdotool key --window "$window" "$@" 2>&1) || fail "xdotool key $*: $err"
+}
+
+# The key that ends the run: only pressed, since the window may be gone
+# before a release could reach it.
+last_key() {
+  local err
+  err=$(xdotool keydown --window "$window" "$1" 2>&1) || fail "xdotool keydown $1: $err"
 }
 
 # Waits for kv4 to end; its status lands in $status.
 wait_for_end() {
-  local i
-  for ((i = 0; i < 100; i++)); do
+  local deadline=$((SECONDS + 5))
+  while ((SECONDS < deadline)); do
     if ! kill -0 "$pid" 2>/dev/null; then
       wait "$pid"
       status=$?
@@ -198,15 +220,14 @@ reference_run() {
   fail "the answers (${answers[*]}) do not bring the headless run to the final prompt"
 }
 
-# The window run, answered with the same keys, up to its final prompt.
+# The window run, answered with the same keys, up to its final prompt,
+# where it must show what the headless run showed.
 window_to_final_prompt() {
   folder=$(make_folder window)
   start_window "$folder"
   keys "${answers[@]:0:needed}"
-  local rows
-  rows=$(screen_rows "$reference/screen.txt")
-  wait_for_row "$folder" "$rows" "$rows"
-  shot "$folder/final.ppm"
+  wait_for_screen "$folder" "$reference/screen.txt"
+  cp "$folder/shot.ppm" "$folder/final.ppm"
 }
 
 # The window's screen (written at its end) against its screenshot, and
@@ -232,7 +253,7 @@ check_listing() {
 final_key() {
   reference_run
   window_to_final_prompt
-  keys a
+  last_key a
   wait_for_end
   expect_status "$ref_status"
   check_window_screen "$folder/final.ppm"
@@ -253,35 +274,32 @@ final_close() {
 font_failure() {
   reference=$(make_folder reference)
   run_headless "$reference" '\n' SYSTEMROOT=/nonexistent
+  [ "$(screen_row "$reference/screen.txt" 7)" = "Internal error 258" ] ||
+    fail "headless, row 7 reads: $(screen_row "$reference/screen.txt" 7)"
   folder=$(make_folder window)
   start_window "$folder" SYSTEMROOT=/nonexistent
-  wait_for_row "$folder" 25 25
-  shot "$folder/final.ppm"
-  "$screen_check" ink "$folder/final.ppm" 25 7 || fail "row 7 is empty"
+  wait_for_screen "$folder" "$reference/screen.txt"
+  cp "$folder/shot.ppm" "$folder/final.ppm"
   keys shift
   still_running_after 0.5 || fail "Shift alone ended the final wait"
-  keys a
+  last_key a
   wait_for_end
   expect_status 255
-  [ "$(screen_row "$folder/screen.txt" 7)" = "Internal error 258" ] ||
-    fail "row 7 reads: $(screen_row "$folder/screen.txt" 7)"
   check_window_screen "$folder/final.ppm"
 }
 
 close_mid_run() {
   reference=$(make_folder reference)
-  run_headless "$reference" ''
-  local prompt_row rows
-  prompt_row=$(grep -n -m 1 "^BASIC file name" "$reference/screen.txt" | cut -d: -f1)
-  if [ -z "$prompt_row" ]; then
+  run_headless "$reference" 'ab'
+  if ! grep -q "^BASIC file name" "$reference/screen.txt"; then
     echo "the program does not ask for the file name yet: skipped"
     exit 77
   fi
-  rows=$(screen_rows "$reference/screen.txt")
   folder=$(make_folder window)
   start_window "$folder"
-  wait_for_row "$folder" "$rows" "$prompt_row"
-  shot "$folder/prompt.ppm"
+  keys a b
+  wait_for_screen "$folder" "$reference/screen.txt"
+  cp "$folder/shot.ppm" "$folder/prompt.ppm"
   "$send_close" "$window" || fail "cannot send WM_DELETE_WINDOW"
   wait_for_end
   expect_status 255
