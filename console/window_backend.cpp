@@ -173,7 +173,6 @@ class WindowBackend : public Backend {
   Console* console_ = nullptr;
   int window_ = 0;
   bool window_closed_ = false;
-  int window_width_ = 0;
   int window_height_ = 0;
   int rows_ = 25;
   GlyphSet glyphs_;
@@ -333,7 +332,6 @@ void WindowBackend::on_display() {
 }
 
 void WindowBackend::on_reshape(int width, int height) {
-  window_width_ = width;
   window_height_ = height;
   glViewport(0, 0, width, height);
 }

@@ -75,14 +75,17 @@ fail() {
   exit 1
 }
 
+# The source program T.BAS of every run of a case (printf format).
+source_program='10 PRINT 1\r\n20 END\r\n'
+
 # A folder of its own with a copy of kv4, a zyl59.ini naming that folder
-# and a small source program.
+# and the source program.
 make_folder() {
   local folder=$work/$1
   mkdir -p "$folder"
   cp "$kv4" "$folder/kv4"
   printf 'SRC=%s/\r\n' "$folder" >"$folder/zyl59.ini"
-  printf '10 PRINT 1\r\n20 END\r\n' >"$folder/T.BAS"
+  printf "$source_program" >"$folder/T.BAS"
   echo "$folder"
 }
 
@@ -242,12 +245,19 @@ check_window_screen() {
   fi
 }
 
+# The files the compiler leaves (listings) are those of the headless run,
+# byte for byte.
 check_listing() {
-  if [ -f "$reference/T.SOA" ]; then
-    cmp -s "$reference/T.SOA" "$folder/T.SOA" || fail "the listing differs from the headless run's"
-  elif [ -f "$folder/T.SOA" ]; then
-    fail "the window run left a listing that the headless run did not"
-  fi
+  local f name
+  for f in "$reference"/*.SOA "$reference"/*.OPT; do
+    [ -e "$f" ] || continue
+    name=${f##*/}
+    cmp -s "$f" "$folder/$name" || fail "$name differs from the headless run's"
+  done
+  for f in "$folder"/*.SOA "$folder"/*.OPT; do
+    [ -e "$f" ] || continue
+    [ -e "$reference/${f##*/}" ] || fail "the window run left ${f##*/}, the headless run did not"
+  done
 }
 
 final_key() {
@@ -304,6 +314,7 @@ close_mid_run() {
   wait_for_end
   expect_status 255
   [ ! -e "$folder/T.SOA" ] || fail "a listing was created"
+  check_listing
   check_window_screen "$folder/prompt.ppm"
 }
 
