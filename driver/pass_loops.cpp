@@ -59,6 +59,7 @@ void reset_pass_one_values(RunState& s) {
   s.image_count = 0;
   s.rnd_flag = kFalse;
   s.while_count = 0;
+  s.wend_excess_flag = kFalse;
   s.rounding_sequence = " ";
 }
 
@@ -146,7 +147,7 @@ void finish_pass_one(Run& r) {
   if (s.for_depth != 0) {
     report_for_next_error(r);
   }
-  if (s.while_depth != 0) {
+  if (while_wend_unbalanced(r)) {
     report_while_wend_error(r);
   }
   r.con.line_end();

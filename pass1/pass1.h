@@ -1,6 +1,7 @@
 // Pass one: data identification. The routines the driver and pass two call.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "tables/run.h"
@@ -37,8 +38,15 @@ void count_errors(Run& r, int n);
 void classify_statement(Run& r);
 void report_for_next_error(Run& r);
 void report_while_wend_error(Run& r);
+// True when the WHILE and WEND statements of pass one do not balance: a
+// WHILE still open, or a WEND that closed no WHILE. The end of pass one
+// reports WHILE..WEND ERROR once when this holds.
+bool while_wend_unbalanced(const Run& r);
 // Adds target line to the JumpTargetTable unless it is there.
 void record_jump_target(Run& r);
+// Line-number texts name the same line: equal numbers when both are digits
+// only ("010" and "10"), equal texts otherwise.
+bool same_line_number(std::string_view a, std::string_view b);
 // "PI" becomes "#PI"; sets special name flag for PI and a user function's
 // result name.
 std::string normalize_name(Run& r, const std::string& name);

@@ -85,6 +85,8 @@ struct RunState {
   int while_wend_ordinal = 0;
   int while_depth = 0;
   int while_count = 0;
+  // A WEND closed no WHILE (pass one reports it at the end of the pass).
+  int wend_excess_flag = kFalse;
   std::string target_line;
   std::string lookup_name;
   int lookup_index = 0;
@@ -109,13 +111,23 @@ struct RunState {
   int digit_routine_number = 0;
   int call_context_depth = 0;
   int function_stack_depth = 0;
-  int second_subscript_stride = 0;
+  // Row length of the two-dimensional element whose second subscript is
+  // being translated, per open context (index = context depth); 0 when the
+  // context is no such element or has not met its comma yet.
+  CheckedTable<int, 0, 50> SubscriptStrideStack;
   int array_target_flag = kFalse;
   int expression_start = 0;
   int expression_end = 0;
   int expression_token_index = 0;
   int printer_code_tens = 0;
   int printer_code_units = 0;
+  // The keystroke listing's last line: -1 while a piece written without a
+  // line end left it open, and its text so far.
+  int listing_line_open = kFalse;
+  std::string open_listing_line;
+  // Highest register of the DATA area and the arrays as placed by the
+  // memory-area answers; the last register used never stays below it.
+  int highest_placed_register = 0;
   // User-defined functions.
   int in_function_flag = kFalse;
   int open_function_number = 0;

@@ -136,7 +136,9 @@ TEST(RunTest, MissingSettingsFile) {
 TEST(RunTest, EntryPointDefaultAndExplicit) {
   Kv4Folder f;
   f.write("PROG.BAS", "1 REM HEADER\r\n\r\n10 END\r\n");
-  const auto d = f.run({"PROG"}, "\n");
+  // 50 rows: the pass-one report and pass two's first rows do not scroll
+  // the top of the screen away.
+  const auto d = f.run({"PROG", "/50"}, "\n");
   // Banner rows 1-3, the header bar, one empty row, the question.
   EXPECT_EQ(d.row(4), "1 REM HEADER");
   EXPECT_EQ(d.background[3], std::string(79, '7') + "0");
@@ -146,7 +148,7 @@ TEST(RunTest, EntryPointDefaultAndExplicit) {
   EXPECT_EQ(d.row(7), "");
   EXPECT_EQ(d.row(8), "1 REM HEADER");
 
-  const auto e = f.run({"PROG"}, "100\n");
+  const auto e = f.run({"PROG", "/50"}, "100\n");
   EXPECT_EQ(e.row(6), "BASIC line entry point [10]? 100");
   EXPECT_EQ(e.row(7), "1 REM HEADER");
 }
@@ -154,7 +156,7 @@ TEST(RunTest, EntryPointDefaultAndExplicit) {
 TEST(RunTest, NoHeaderLinesGiveTwoEmptyRows) {
   Kv4Folder f;
   f.write("PROG.BAS", "\r\n10 END\r\n");
-  const auto r = f.run({"PROG"}, "5\n");
+  const auto r = f.run({"PROG", "/50"}, "5\n");
   EXPECT_EQ(r.row(3), std::string(68, '*'));
   EXPECT_EQ(r.row(4), "");
   EXPECT_EQ(r.row(5), "");

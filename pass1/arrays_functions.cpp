@@ -1,0 +1,201 @@
+// Arrays (DIM entries and declaration by first use) and user functions
+// (DEF), with the check of every name that ends in "(".
+#include <string>
+
+#include "pass1/checks.h"
+#include "pass1/pass1.h"
+#include "pass1/tokenizer.h"
+#include "tables/text.h"
+
+namespace zyl59 {
+
+namespace {
+
+constexpr int kBuiltInFunctionCount = 17;
+
+void report(Run& r, int number) {
+  r.s.error_column = statement_column(r);
+  r.s.error_number = number;
+  report_error(r);
+}
+
+bool is_unsigned_integer(const std::string& t) {
+  if (t.empty()) {
+    return false;
+  }
+  for (char ch : t) {
+    if (!is_digit_char(static_cast<unsigned char>(ch))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void append_variable(Run& r, const std::string& name) {
+  RunState& s = r.s;
+  const int n = s.variable_count + 1;
+  s.VariableTable(n) = name;
+  s.variable_count = n;
+}
+
+int register_dim(Run& r, int p) {
+  RunState& s = r.s;
+  s.error_column = statement_column(r);
+  const std::string name = token(r, p);
+  // After its first character the name holds only digits or "$" up to the
+  // "(" the tokenizer keeps on it. A name that begins with a digit ("5(")
+  // passes here; the operand scan refuses it as a malformed constant.
+  bool good = true;
+  for (std::size_t k = 1; good && k + 1 < name.size(); ++k) {
+    const unsigned char ch = static_cast<unsigned char>(name[k]);
+    good = is_digit_char(ch) || ch == '$';
+  }
+  if (!good) {
+    report(r, 3);
+    return p;
+  }
+  const int a = s.array_count + 1;
+  s.ArrayTable(a, 0) = name;
+  s.array_count = a;
+  p += 1;
+  const int first_bound = p;
+  s.ArrayTable(a, 1) = token(r, p);
+  s.ArrayTable(a, 2) = "-1";
+  int second_bound = 0;
+  p += 1;
+  bool closed = false;
+  if (token(r, p) == ")") {
+    closed = true;
+  } else if (token(r, p) == ",") {
+    p += 1;
+    second_bound = p;
+    s.ArrayTable(a, 2) = token(r, p);
+    p += 1;
+    closed = token(r, p) == ")";
+  }
+  if (!closed) {
+    s.array_count -= 1;
+    report(r, 5);
+    return p;
+  }
+  // A bound must be a whole number: the array's registers are laid out
+  // from it before the program runs.
+  for (int b : {first_bound, second_bound}) {
+    if (b != 0 && !is_unsigned_integer(token(r, b))) {
+      s.array_count -= 1;
+      report(r, 7);
+      return b;
+    }
+  }
+  return p + 1;
+}
+
+void detect_two_subscripts(Run& r, int p) {
+  RunState& s = r.s;
+  s.parenthesis_depth = 1;
+  s.two_subscript_flag = kFalse;
+  for (int k = p + 1; k <= s.token_count; ++k) {
+    const std::string t = token(r, k);
+    if (ends_with(t, "(")) {
+      s.parenthesis_depth += 1;
+    }
+    if (s.parenthesis_depth == 1 && t == ",") {
+      s.two_subscript_flag = kTrue;
+    }
+    if (t == ")") {
+      s.parenthesis_depth -= 1;
+      if (s.parenthesis_depth == 0) {
+        return;
+      }
+    }
+  }
+}
+
+void check_function_or_array(Run& r, int p) {
+  RunState& s = r.s;
+  s.error_column = statement_column(r);
+  const std::string t = token(r, p);
+  for (int i = 1; i <= kBuiltInFunctionCount; ++i) {
+    if (t == s.FunctionNameTable(i)) {
+      return;
+    }
+  }
+  if (!starts_with(t, "FN")) {
+    for (int a = 1; a <= s.array_count; ++a) {
+      if (s.ArrayTable(a, 0) == t) {
+        return;
+      }
+    }
+    if (t.size() < 4) {
+      const int a = s.array_count + 1;
+      s.ArrayTable(a, 0) = t;
+      s.ArrayTable(a, 1) = "10";
+      s.ArrayTable(a, 2) = "-1";
+      s.array_count = a;
+      detect_two_subscripts(r, p);
+      if (s.two_subscript_flag) {
+        s.ArrayTable(a, 2) = "10";
+      }
+      return;
+    }
+    report(r, 4);
+    return;
+  }
+  for (int f = 1; f <= s.user_function_count; ++f) {
+    if (s.UserFunctionTable(f, 0) == t) {
+      return;
+    }
+  }
+  report(r, 4);
+}
+
+bool check_def_statement(Run& r) {
+  RunState& s = r.s;
+  s.error_column = statement_column(r);
+  bool one_line = false;
+  for (int i = 1; i <= s.token_count; ++i) {
+    if (token(r, i) == "=") {
+      one_line = true;
+    }
+  }
+  const std::string name = token(r, 3);
+  const bool refused = name.size() != 4 && !ends_with(name, "(") &&
+                       !(name.size() >= 3 && is_upper_letter(static_cast<unsigned char>(name[2])));
+  if (refused) {
+    report(r, 4);
+    return false;
+  }
+  const int f = s.user_function_count + 1;
+  s.UserFunctionTable(f, 0) = name;
+  s.user_function_count = f;
+  s.UserFunctionTable(f, 1) = token(r, 4);
+  s.UserFunctionTable(f, 3).clear();
+  int p = 5;
+  if (token(r, 5) == ",") {
+    s.UserFunctionTable(f, 3) = token(r, 6);
+    p = 7;
+  }
+  s.UserFunctionTable(f, 2) = token(r, 1);
+  s.target_line = token(r, 1);
+  record_jump_target(r);
+  const std::string prefix = name.substr(0, 3);
+  s.UserFunctionTable(f, 1) = prefix + s.UserFunctionTable(f, 1);
+  append_variable(r, s.UserFunctionTable(f, 1));
+  if (!one_line) {
+    append_variable(r, s.UserFunctionTable(f, 1).substr(0, 3));
+  }
+  if (!s.UserFunctionTable(f, 3).empty()) {
+    s.UserFunctionTable(f, 3) = prefix + s.UserFunctionTable(f, 3);
+    append_variable(r, s.UserFunctionTable(f, 3));
+  }
+  const bool closed = token(r, p) == ")" && (!one_line || token(r, p + 1) == "=");
+  if (!closed) {
+    report(r, 4);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zyl59

@@ -1,0 +1,48 @@
+// The steps of pass one's statement check, in the order classify_statement
+// runs them. A step that returns bool returns false when the check of the
+// line ends there.
+#pragma once
+
+#include <string>
+
+#include "tables/run.h"
+
+namespace zyl59 {
+
+// Statement frame.
+void check_line_number(Run& r);
+void record_pending_targets(Run& r);
+bool check_keyword(Run& r);
+void check_option_statement(Run& r);
+void check_let_statement(Run& r);
+void collect_data_items(Run& r);
+void check_dim_statement(Run& r);
+
+// Arrays and user functions.
+// Registers the DIM entry whose name is token p; returns the position after
+// its ")" when accepted, else the position of the faulty token.
+int register_dim(Run& r, int p);
+bool check_def_statement(Run& r);
+void check_function_or_array(Run& r, int p);
+void detect_two_subscripts(Run& r, int p);
+
+// Control flow.
+void check_goto_statement(Run& r);
+void check_if_statement(Run& r);
+void check_on_goto_statement(Run& r);
+bool check_for_statement(Run& r);
+bool check_next_statement(Run& r);
+bool check_while_statement(Run& r);
+void check_wend_statement(Run& r);
+void check_change_statement(Run& r);
+void check_image_statement(Run& r);
+
+// Operand scan.
+void scan_statement_tokens(Run& r);
+void register_variable(Run& r, int p);
+void check_constant(Run& r, int p);
+
+// Appends a name at the end of the VariableTable (failure 9 past 100).
+void append_variable(Run& r, const std::string& name);
+
+}  // namespace zyl59

@@ -1,0 +1,153 @@
+// The operand scan that ends every statement check: misplaced words, names
+// followed by "(", scalar variables and flags, constants.
+#include <string>
+
+#include "pass1/checks.h"
+#include "pass1/pass1.h"
+#include "pass1/tokenizer.h"
+#include "tables/text.h"
+
+namespace zyl59 {
+
+namespace {
+
+constexpr int kFlagSlots = 10;
+
+void report(Run& r, int number) {
+  r.s.error_column = statement_column(r);
+  r.s.error_number = number;
+  report_error(r);
+}
+
+bool is_passed_word(const std::string& t) {
+  return t == "NOT" || t == "TO" || t == "THEN" || t == "STEP" || t == "BY" || t == "GOTO" ||
+         t == "USING";
+}
+
+int first_code(const std::string& t) {
+  return t.empty() ? 0 : static_cast<unsigned char>(t.front());
+}
+
+// A new name ending in "%" takes the next calculator flag. The tenth and
+// every later one are reported; past the tenth no slot is left to take.
+void register_flag(Run& r, const std::string& name) {
+  RunState& s = r.s;
+  if (s.flag_count < kFlagSlots) {
+    s.FlagTable(s.flag_count) = name;
+    s.flag_count += 1;
+    if (s.flag_count > 9) {
+      report(r, 16);
+    }
+    return;
+  }
+  report(r, 16);
+}
+
+}  // namespace
+
+std::string normalize_name(Run& r, const std::string& name) {
+  RunState& s = r.s;
+  s.special_name_flag = kFalse;
+  if (name == "PI") {
+    s.special_name_flag = kTrue;
+    return "#PI";
+  }
+  if (name.size() == 3 && starts_with(name, "FN")) {
+    for (int v = 1; v <= s.variable_count; ++v) {
+      if (s.VariableTable(v).substr(0, 3) == name) {
+        s.special_name_flag = kTrue;
+        break;
+      }
+    }
+  }
+  return name;
+}
+
+void register_variable(Run& r, int p) {
+  RunState& s = r.s;
+  s.error_column = statement_column(r);
+  s.lookup_name.clear();
+  const std::string name = normalize_name(r, token(r, p));
+  s.TokenList(p) = name;
+  for (std::size_t k = 0; k < name.size(); ++k) {
+    const unsigned char ch = static_cast<unsigned char>(name[k]);
+    if (k == 0) {
+      if (!is_upper_letter(ch)) {
+        break;
+      }
+      s.lookup_name.push_back(static_cast<char>(ch));
+    } else if (is_digit_char(ch) || ch == '$' || ch == '%') {
+      s.lookup_name.push_back(static_cast<char>(ch));
+    } else if (!s.special_name_flag) {
+      report(r, 6);
+      return;
+    }
+  }
+  if (s.special_name_flag) {
+    s.special_name_flag = kFalse;
+    return;
+  }
+  for (int v = 1; v <= s.variable_count; ++v) {
+    if (s.VariableTable(v) == s.lookup_name) {
+      return;
+    }
+  }
+  append_variable(r, s.lookup_name);
+  if (ends_with(s.lookup_name, "%")) {
+    register_flag(r, s.lookup_name);
+  }
+}
+
+void check_constant(Run& r, int p) {
+  r.s.error_column = statement_column(r);
+  const std::string t = token(r, p);
+  if (starts_with(t, "\"")) {
+    return;
+  }
+  for (char ch : t) {
+    if (!is_digit_char(static_cast<unsigned char>(ch)) && ch != 'E' && ch != '.' && ch != '-') {
+      report(r, 7);
+      return;
+    }
+  }
+}
+
+void scan_statement_tokens(Run& r) {
+  RunState& s = r.s;
+  const std::string keyword = token(r, 2);
+  for (int p = 3; p <= s.token_count; ++p) {
+    s.scan_position = p;
+    s.error_column = statement_column(r);
+    std::string t = token(r, p);
+    if (((t == "STEP" || t == "BY") && keyword != "FOR") || (t == "USING" && keyword != "PRINT") ||
+        (t == "TAB(" && keyword != "PRINT") ||
+        (t == "NOT" && keyword != "IF" && keyword != "WHILE")) {
+      report(r, 4);
+      return;
+    }
+    // CHANGE's array operand becomes an array reference.
+    if (keyword == "CHANGE" && t != "TO" && !ends_with(t, "$")) {
+      t += "(";
+      s.TokenList(p) = t;
+    }
+    const int c = first_code(t);
+    if (is_upper_letter(c) && ends_with(t, "(")) {
+      check_function_or_array(r, p);
+      if (s.error_number >= 0) {
+        return;
+      }
+    } else if (is_upper_letter(c)) {
+      if (is_passed_word(t)) {
+        continue;
+      }
+      register_variable(r, p);
+      if (s.error_number >= 0) {
+        return;
+      }
+    } else if (c == '"' || is_digit_char(c)) {
+      check_constant(r, p);
+    }
+  }
+}
+
+}  // namespace zyl59

@@ -1,0 +1,349 @@
+// The tokenizer: splits the current line into the TokenList, reports illegal
+// characters, unbalanced parentheses and arithmetic on text, and rewrites the
+// token patterns that pass two translates directly.
+#include <string>
+
+#include "pass1/pass1.h"
+#include "pass1/tokenizer.h"
+#include "tables/text.h"
+
+namespace zyl59 {
+
+namespace {
+
+constexpr int kDoubleQuote = 34;
+
+// The current token is always entry token count. Writing it past the list's
+// capacity is runtime failure 9: a line cannot hold more tokens.
+void append_to_current(RunState& s, int c) {
+  s.TokenList(s.token_count).push_back(static_cast<char>(c));
+}
+
+int first_code(const std::string& t) {
+  return t.empty() ? 0 : static_cast<unsigned char>(t.front());
+}
+int last_code(const std::string& t) {
+  return t.empty() ? 0 : static_cast<unsigned char>(t.back());
+}
+
+// Puts text at position pos; the tokens from pos on move up by one.
+void insert_token(RunState& s, int pos, const std::string& text) {
+  for (int j = s.token_count; j >= pos; --j) {
+    s.TokenList(j + 1) = s.TokenList(j);
+  }
+  s.TokenList(pos) = text;
+  s.token_count += 1;
+}
+
+// Removes the token at pos; the later tokens move down, the last entry is
+// emptied.
+void remove_token(RunState& s, int pos) {
+  for (int j = pos; j < s.token_count; ++j) {
+    s.TokenList(j) = s.TokenList(j + 1);
+  }
+  s.TokenList(s.token_count).clear();
+  s.token_count -= 1;
+}
+
+// A token made of relational characters ("=", "<>", ">=", "=<" ...).
+bool is_relational_token(const std::string& t) { return is_relational_char(first_code(t)); }
+
+// True when a "-" right after token i opens an operand: after "=", any
+// relational token, an opening parenthesis or a name with one, ",", ";",
+// "TO" and the statement keyword. After STEP or BY it stays bare: the NEXT
+// translator handles a negative step itself.
+bool opens_operand(const Run& r, int i) {
+  const std::string t = token(r, i);
+  if (t == "STEP" || t == "BY") {
+    return false;
+  }
+  return i == 2 || is_relational_token(t) || ends_with(t, "(") || t == "," || t == ";" ||
+         t == "TO";
+}
+
+void insert_unary_zeros(Run& r) {
+  RunState& s = r.s;
+  // A DATA list keeps its signs for the items; an image line keeps its
+  // image text as written.
+  const std::string keyword = token(r, 2);
+  if (keyword == "DATA" || keyword == ":") {
+    return;
+  }
+  for (int i = 1; i < s.token_count; ++i) {
+    s.scan_position = i;
+    if (token(r, i + 1) == "-" && opens_operand(r, i)) {
+      insert_token(s, i + 1, "0");
+    }
+  }
+}
+
+void join_power_operators(Run& r) {
+  RunState& s = r.s;
+  const int bound = s.token_count - 1;
+  for (int i = 1; i <= bound; ++i) {
+    s.scan_position = i;
+    if (token(r, i) == "*" && token(r, i + 1) == "*") {
+      s.TokenList(i) = "^";
+      remove_token(s, i + 1);
+    }
+  }
+}
+
+// The last token of the simple operand that starts at k: the token itself,
+// or the ")" that closes a token ending in "(" (a group, a function call, an
+// array element). An unclosed group runs to the end of the line.
+int simple_operand_end(const Run& r, int k) {
+  if (!ends_with(token(r, k), "(")) {
+    return k;
+  }
+  int depth = 0;
+  for (int j = k; j <= r.s.token_count; ++j) {
+    const std::string t = token(r, j);
+    if (ends_with(t, "(")) {
+      depth += 1;
+    } else if (t == ")") {
+      depth -= 1;
+      if (depth == 0) {
+        return j;
+      }
+    }
+  }
+  return r.s.token_count;
+}
+
+// Steps over the change-of-sign tokens that already follow an operand.
+int with_sign_changes(const Run& r, int e) {
+  while (token(r, e + 1) == "~") {
+    e += 1;
+  }
+  return e;
+}
+
+// The minus at i + 1 after the operator at i becomes a "~" behind the whole
+// operand it applies to, together with any "^" power that follows it; an
+// operand with a power is put in parentheses first, so that the sign change
+// acts on the power's result and not on the last number keyed.
+void move_sign_behind_operand(Run& r, int i) {
+  RunState& s = r.s;
+  int end = with_sign_changes(r, simple_operand_end(r, i + 2));
+  bool powered = false;
+  while (token(r, end + 1) == "^" && end + 2 <= s.token_count) {
+    powered = true;
+    end = with_sign_changes(r, simple_operand_end(r, end + 2));
+  }
+  remove_token(s, i + 1);
+  int last = end - 1;
+  if (powered) {
+    insert_token(s, i + 1, "(");
+    last += 1;
+    insert_token(s, last + 1, ")");
+    last += 1;
+  }
+  insert_token(s, last + 1, "~");
+}
+
+// From the right, so that a sign change inside an operand is in place
+// before the one in front of it takes that operand.
+void change_signs(Run& r) {
+  RunState& s = r.s;
+  for (int i = s.token_count - 2; i >= 1; --i) {
+    s.scan_position = i;
+    if (is_arithmetic_token(token(r, i)) && token(r, i + 1) == "-") {
+      move_sign_behind_operand(r, i);
+    }
+  }
+}
+
+void add_leading_zeros(Run& r) {
+  RunState& s = r.s;
+  for (int i = 1; i <= s.token_count; ++i) {
+    s.scan_position = i;
+    if (starts_with(s.TokenList(i), ".")) {
+      s.TokenList(i) = "0" + s.TokenList(i);
+    }
+  }
+}
+
+// The statement RESTORE* reaches the tokenizer as "RESTORE" and "*".
+void join_restore_star(Run& r) {
+  RunState& s = r.s;
+  if (s.token_count >= 3 && token(r, 2) == "RESTORE" && token(r, 3) == "*") {
+    s.TokenList(2) = "RESTORE*";
+    remove_token(s, 3);
+  }
+}
+
+}  // namespace
+
+int statement_column(const Run& r) {
+  return static_cast<int>(token(r, 1).size() + token(r, 2).size()) + 1;
+}
+
+bool is_arithmetic_token(std::string_view t) {
+  return t == "+" || t == "-" || t == "*" || t == "/" || t == "^";
+}
+
+void end_token(Run& r) {
+  RunState& s = r.s;
+  s.token_count += 1;
+  if (s.TokenList.peek(s.token_count - 1).empty()) {
+    s.token_count -= 1;
+  }
+}
+
+void glue_exponent_sign(Run& r) {
+  RunState& s = r.s;
+  const std::string t = s.TokenList.peek(s.token_count);
+  const int l = last_code(t);
+  s.glue_flag = (is_digit_char(first_code(t)) && (l == 'E' || l == 'D')) ? kTrue : kFalse;
+}
+
+void check_character(Run& r) {
+  RunState& s = r.s;
+  const int p = s.scan_position;
+  const int c = s.current_character;
+  const int n = p < static_cast<int>(s.current_line.size())
+                    ? static_cast<unsigned char>(s.current_line[static_cast<size_t>(p)])
+                    : 0;
+  if (char_class_index(c) == 0 || char_class_index(n) == 0) {
+    s.error_column = p;
+    s.error_number = 0;
+    s.character_check_flag = kFalse;
+    return;
+  }
+  if (c == '(') {
+    s.parenthesis_depth += 1;
+  } else if (c == ')') {
+    s.parenthesis_depth -= 1;
+  } else if (c == '[') {
+    s.bracket_depth += 1;
+  } else if (c == ']') {
+    s.bracket_depth -= 1;
+  }
+}
+
+void join_relational(Run& r) {
+  RunState& s = r.s;
+  const int c = s.current_character;
+  const std::string before = s.TokenList.peek(s.token_count - 1);
+  if (s.TokenList.peek(s.token_count).empty() &&
+      (is_relational_char(first_code(before)) || (before == "-" && c == '>'))) {
+    s.TokenList(s.token_count - 1).push_back(static_cast<char>(c));
+    return;
+  }
+  if (!s.TokenList.peek(s.token_count).empty()) {
+    s.token_count += 1;
+  }
+  s.TokenList(s.token_count) = std::string(1, static_cast<char>(c));
+  s.token_count += 1;
+}
+
+void normalize_tokens(Run& r) {
+  insert_unary_zeros(r);
+  join_power_operators(r);
+  change_signs(r);
+  add_leading_zeros(r);
+}
+
+void check_string_operands(Run& r) {
+  RunState& s = r.s;
+  for (int i = 3; i <= s.token_count; ++i) {
+    s.scan_position = i;
+    const std::string before = token(r, i - 1);
+    if (is_arithmetic_token(token(r, i)) && (ends_with(before, "\"") || ends_with(before, "$"))) {
+      s.error_column = statement_column(r);
+      s.error_number = 3;
+      report_error(r);
+    }
+  }
+}
+
+void tokenize_line(Run& r) {
+  RunState& s = r.s;
+  s.TokenList.clear();
+  s.token_count = 1;
+  s.quote_flag = kFalse;
+  s.parenthesis_depth = 0;
+  s.bracket_depth = 0;
+  const int length = static_cast<int>(s.current_line.size());
+  for (int p = 1; p <= length; ++p) {
+    s.scan_position = p;
+    s.glue_flag = kFalse;
+    const int c = static_cast<unsigned char>(s.current_line[static_cast<size_t>(p - 1)]);
+    s.current_character = c;
+    if (c == kDoubleQuote) {
+      s.quote_flag = s.quote_flag ? kFalse : kTrue;
+      if (!s.quote_flag) {
+        append_to_current(s, c);
+        s.token_count += 1;
+        continue;
+      }
+    }
+    if (s.quote_flag) {
+      append_to_current(s, c);
+      continue;
+    }
+    s.character_check_flag = kTrue;
+    check_character(r);
+    if (!s.character_check_flag) {
+      report_error(r);
+    }
+    if (c == ' ') {
+      end_token(r);
+      continue;
+    }
+    if (is_sign_char(c)) {
+      glue_exponent_sign(r);
+    }
+    if (is_digit_char(c) || is_upper_letter(c) || c == '.' || is_type_suffix(c) || s.glue_flag) {
+      append_to_current(s, c);
+      continue;
+    }
+    if (is_operator_char(c) || is_closing_char(c)) {
+      end_token(r);
+      s.TokenList(s.token_count) = std::string(1, static_cast<char>(c));
+      s.token_count += 1;
+      continue;
+    }
+    if (is_opening_char(c)) {
+      append_to_current(s, c);
+      s.token_count += 1;
+      continue;
+    }
+    if (is_relational_char(c)) {
+      join_relational(r);
+      continue;
+    }
+    // Any other character is dropped; the current token goes on across it.
+  }
+  s.scan_position = length + 1;
+  // The entry the scan left open must exist: a line whose tokens need a
+  // 101st entry is beyond the compiler's limit (runtime failure 9).
+  if (s.TokenList(s.token_count).empty()) {
+    s.token_count -= 1;
+  }
+  join_restore_star(r);
+  if (token(r, 2) != "REM" && (s.parenthesis_depth != 0 || s.bracket_depth != 0)) {
+    s.error_column = length + 1;
+    s.error_number = 1;
+    report_error(r);
+  }
+  normalize_tokens(r);
+  check_string_operands(r);
+}
+
+void strip_comment(Run& r) {
+  RunState& s = r.s;
+  s.quote_flag = kFalse;
+  for (size_t k = 0; k < s.current_line.size(); ++k) {
+    const char ch = s.current_line[k];
+    if (ch == '"') {
+      s.quote_flag = s.quote_flag ? kFalse : kTrue;
+    } else if (ch == '\'' && !s.quote_flag) {
+      s.current_line.resize(k);
+      return;
+    }
+  }
+}
+
+}  // namespace zyl59

@@ -1,0 +1,53 @@
+// CHANGE: a text value split into the character codes of an array's
+// elements 1 to 5 (element 0 the count), or elements joined back into a
+// text value, by a three-line loop on the calculator.
+#include <string>
+
+#include "pass1/pass1.h"
+#include "pass2/expression.h"
+#include "pass2/listing.h"
+#include "pass2/pass2.h"
+#include "pass2/translators.h"
+#include "tables/text.h"
+
+namespace zyl59 {
+
+void translate_change_statement(Run& r) {
+  RunState& s = r.s;
+  const std::string first = s.TokenList(3);
+  const std::string second = s.TokenList(5);
+  const bool text_to_array = ends_with(first, "$");
+  const std::string text_operand = text_to_array ? first : second;
+  const std::string array_operand = (text_to_array ? second : first) + "(";
+  const int j = variable_number(s, text_operand);
+  const int a = is_array_name(s, array_operand);
+  // The loop's label is the CHANGE line's own, which the line's head left
+  // unwritten.
+  const int k = jump_target_number(s, s.TokenList(1));
+  if (j == 0 || a == 0 || k == 0) {
+    report_translation_error(r);
+    return;
+  }
+  const std::string routine = array_routine_key(s, a);
+  const std::string label = s.KeyMnemonicTable(10 + k);
+  const std::string reg = number_text(s.register_base + j - 1);
+  if (text_to_array) {
+    // Element 0 = 5 and register 02 = 5; then the two digits at pair
+    // position register 02, counted from the low end, go into the next
+    // element: INT(FRAC(S / 10^(2 x R02)) x 100).
+    emit_keystrokes(r, "0 SBR " + routine + " 5 ST* 00 STO 02", 1);
+    emit_keystrokes(r,
+                    "LBL " + label + " ( ( RCL " + reg +
+                        " / ( RCL 02 * 2 ) INV LOG ) INV INT * 1 0 0 ) INT OP 20 ST* 00",
+                    1);
+  } else {
+    // Register 02 = element 0, the text value 0; then each next element is
+    // appended as two more digits: S = element + 100 x S.
+    emit_keystrokes(r, "0 SBR " + routine + " RC* 00 STO 02 0 STO" + reg, 1);
+    emit_keystrokes(r,
+                    "LBL " + label + " OP 20 ( RC* 00 + 1 0 0 * RCL " + reg + " ) STO" + reg, 1);
+  }
+  emit_keystrokes(r, "DSZ 02 " + label, 1);
+}
+
+}  // namespace zyl59

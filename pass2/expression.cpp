@@ -1,0 +1,219 @@
+#include "pass2/expression.h"
+
+#include "pass1/pass1.h"
+#include "pass2/listing.h"
+#include "pass2/pass2.h"
+#include "tables/text.h"
+
+namespace zyl59 {
+
+int is_array_name(const RunState& s, std::string_view context_name) {
+  for (int a = 1; a <= s.array_count; ++a) {
+    if (s.ArrayTable(a, 0) == context_name) {
+      return a;
+    }
+  }
+  return 0;
+}
+
+int variable_number(const RunState& s, std::string_view name) {
+  for (int j = 1; j <= s.variable_count; ++j) {
+    if (s.VariableTable(j) == name) {
+      return j;
+    }
+  }
+  return 0;
+}
+
+std::string constant_keys(std::string_view token) {
+  const std::size_t e = token.find('E');
+  if (e == std::string_view::npos) {
+    return key_digits(" " + std::string(token) + " ");
+  }
+  const std::string mantissa(token.substr(0, e));
+  std::string_view exponent = token.substr(e + 1);
+  const bool negative = !exponent.empty() && exponent.front() == '-';
+  if (negative) {
+    exponent.remove_prefix(1);
+  }
+  // EE leaves the calculator in scientific display, where a later entry
+  // takes at most 8 digits; INV EE ends it and keeps the value.
+  return key_digits(" " + mantissa + " EE " + std::string(exponent) + (negative ? " +/- " : "")) +
+         " INV EE ";
+}
+
+void emit_constant(Run& r) {
+  emit_keystrokes(r, constant_keys(r.s.TokenList(r.s.expression_token_index)), 0);
+}
+
+namespace {
+
+// The keys that apply a built-in function to the value its ")" closed.
+std::string built_in_function_keys(const RunState& s, const std::string& name) {
+  if (name == "SGN(") return "OP 10 ";
+  if (name == "RND(") return "PGM 15 SBR DMS ";
+  if (name == "COT(") return "TAN 1/X ";
+  if (name == "TAB(") return "OP 07 ";
+  if (name == "EXP(") return "INV LNX ";
+  if (name == "LOG(") return "LNX ";
+  if (name == "ATN(") return "INV TAN ";
+  if (name == "ABS(") return "IXI ";
+  if (name == "LGD(") return "LOG ";
+  if (name == "ASC(") {
+    // INT(x / 10^(d - 2)) brings the first character's two code digits
+    // before the point; rounding there would carry the second character in.
+    return "( CE / ( SBR " + digit_routine_key(s) + " - 2 ) INV LOG ) INT ";
+  }
+  if (name == "CHR$(") return "IXI INT ";
+  if (name == "FRAC(") return "INV INT ";
+  return drop_last_char(name) + " ";
+}
+
+void open_context(RunState& s, const std::string& name) {
+  s.call_context_depth += 1;
+  s.CallContextStack(s.call_context_depth) = name;
+  s.SubscriptStrideStack(s.call_context_depth) = 0;
+}
+
+void translate_comma(Run& r) {
+  RunState& s = r.s;
+  const std::string context = s.CallContextStack(s.call_context_depth);
+  if (starts_with(context, "FN")) {
+    s.function_stack_depth += 1;
+    if (s.function_stack_depth > 5) {
+      report_translation_error(r);
+    }
+    emit_keystrokes(r, " ) OP 21 ST* 01 ( ", 0);
+    return;
+  }
+  const int a = is_array_name(s, context);
+  if (a != 0) {
+    const long stride = static_cast<long>(numeric_value(s.ArrayTable(a, 2))) + 1;
+    s.SubscriptStrideStack(s.call_context_depth) = static_cast<int>(stride);
+    emit_keystrokes(r, " ) *" + number_text(stride) + " +  ( ", 0);
+  }
+}
+
+void close_user_function_call(Run& r, const std::string& context) {
+  RunState& s = r.s;
+  for (int f = 1; f <= s.user_function_count; ++f) {
+    if (s.UserFunctionTable(f, 0) != context) {
+      continue;
+    }
+    const int k = jump_target_number(s, s.UserFunctionTable(f, 2));
+    if (k != 0) {
+      emit_keystrokes(r, "SBR " + s.KeyMnemonicTable(10 + k) + " ", 0);
+    }
+    if (!s.UserFunctionTable(f, 3).empty()) {
+      emit_keystrokes(r, " OP 31 ", 0);
+      s.function_stack_depth -= 1;
+    }
+    return;
+  }
+}
+
+void translate_closing_parenthesis(Run& r, int position, int end) {
+  RunState& s = r.s;
+  emit_keystrokes(r, ") ", 0);
+  if (s.call_context_depth <= 0) {
+    return;
+  }
+  const std::string context = s.CallContextStack(s.call_context_depth);
+  if (starts_with(context, "FN")) {
+    close_user_function_call(r, context);
+  } else if (!context.empty()) {
+    const int a = is_array_name(s, context);
+    if (a == 0) {
+      emit_keystrokes(r, built_in_function_keys(s, context), 0);
+    } else {
+      // The parenthesis that this element's comma opened for its second
+      // subscript closes with the element.
+      if (s.SubscriptStrideStack(s.call_context_depth) != 0) {
+        s.SubscriptStrideStack(s.call_context_depth) = 0;
+        emit_keystrokes(r, " ) ", 0);
+      }
+      // Only the element that ends the range before the "=" of a LET is
+      // the target; elements inside its subscripts are fetched.
+      if (position == end && s.TokenList.peek(end + 1) == "=" && s.TokenList(2) == "LET") {
+        emit_keystrokes(r, "SBR " + array_routine_key(s, a) + " RCL 00 STO 03", 0);
+        s.array_target_flag = kTrue;
+      } else {
+        emit_keystrokes(r, "SBR " + array_routine_key(s, a) + " RC* 00 ", 0);
+      }
+    }
+  }
+  s.call_context_depth -= 1;
+}
+
+void translate_variable(Run& r, const std::string& name) {
+  RunState& s = r.s;
+  const int j = variable_number(s, name);
+  s.lookup_index = j != 0 ? j : s.variable_count + 1;
+  if (j != 0) {
+    emit_keystrokes(r, "RCL" + number_text(s.register_base + j - 1) + " ", 0);
+  }
+}
+
+void translate_other_token(Run& r, int position, const std::string& token) {
+  RunState& s = r.s;
+  std::string key = token;
+  if (token == "(") {
+    open_context(s, "");
+  } else if (token == "#PI") {
+    s.TokenList(position) = "PI";
+    key = "PI";
+  } else if (token == "^") {
+    key = "Y^X";
+  }
+  emit_keystrokes(r, " " + key + " ", 0);
+}
+
+}  // namespace
+
+void translate_expression(Run& r) {
+  RunState& s = r.s;
+  s.function_stack_depth = 0;
+  const int end = s.expression_end;
+  for (int i = s.expression_start; i <= end; ++i) {
+    if (!s.TokenList.in_range(i) || s.TokenList(i).empty()) {
+      continue;  // past the line's tokens
+    }
+    s.expression_token_index = i;
+    std::string token = s.TokenList(i);
+    if (token.front() == '"') {
+      const bool written = emit_literal_codes(r, token);
+      if (s.call_context_depth <= 0) {
+        return;  // a literal at the outer level is the whole value
+      }
+      // Inside an argument or a subscript the rest of the range still
+      // closes its contexts.
+      if (written) {
+        emit_keystrokes(r, " ", 0);
+      }
+      continue;
+    }
+    token = normalize_name(r, token);
+    s.TokenList(i) = token;
+    const char first = token.front();
+    if (is_digit_char(static_cast<unsigned char>(first))) {
+      emit_constant(r);
+    } else if (token == ",") {
+      translate_comma(r);
+    } else if (token.size() > 1 && token.back() == '(') {
+      emit_keystrokes(r, "( ", 0);
+      open_context(s, token);
+      const int a = is_array_name(s, token);
+      if (a != 0 && s.ArrayTable(a, 2) != "-1") {
+        emit_keystrokes(r, " ( ", 0);
+      }
+    } else if (token == ")") {
+      translate_closing_parenthesis(r, i, end);
+    } else if (is_upper_letter(static_cast<unsigned char>(first))) {
+      translate_variable(r, token);
+    } else {
+      translate_other_token(r, i, token);
+    }
+  }
+}
+
+}  // namespace zyl59

@@ -1,0 +1,171 @@
+// FOR and NEXT: the FOR stores the start value; the NEXT adds the step,
+// compares the variable with the limit and jumps back to the loop's first
+// body line. The limit and the step are read from the FOR line again.
+#include "pass2/for_loops.h"
+
+#include <string>
+
+#include "pass1/pass1.h"
+#include "pass2/expression.h"
+#include "pass2/listing.h"
+#include "pass2/operands.h"
+#include "pass2/pass2.h"
+#include "pass2/translators.h"
+#include "tables/text.h"
+
+namespace zyl59 {
+
+int for_position(const RunState& s, int depth, ForField field) {
+  return static_cast<int>(numeric_value(s.ForStack(depth, field)));
+}
+
+bool detect_dsz_loop(const Run& r) {
+  const RunState& s = r.s;
+  const int d = s.for_depth;
+  const int step_first = for_position(s, d, kStepFirst);
+  const int step_last = for_position(s, d, kStepLast);
+  const int limit_first = for_position(s, d, kLimitFirst);
+  const int limit_last = for_position(s, d, kLimitLast);
+  return step_first != 0 && step_last - step_first == 1 && s.TokenList.peek(step_first) == "-" &&
+         s.TokenList.peek(step_first + 1) == "1" && limit_last == limit_first &&
+         s.TokenList.peek(limit_first) == "1" && s.register_base + s.lookup_index - 1 != 40;
+}
+
+void translate_for_statement(Run& r) {
+  RunState& s = r.s;
+  s.for_depth += 1;
+  const int d = s.for_depth;
+  s.ForLineText(d) = s.current_line;
+  s.ForStack(d, kLoopVariable) = s.TokenList(3);
+  int start_last = 4;
+  int limit_first = 0;
+  int limit_last = 0;
+  int step_first = 0;
+  int step_last = 0;
+  bool has_step = false;
+  for (int p = 5; p <= s.token_count; ++p) {
+    const std::string& token = s.TokenList(p);
+    if (token == "TO") {
+      start_last = p - 1;
+    }
+    if (token == "STEP" || token == "BY") {
+      limit_first = start_last + 2;
+      limit_last = p - 1;
+      step_first = p + 1;
+      step_last = s.token_count;
+      has_step = true;
+    }
+  }
+  if (!has_step) {
+    limit_first = start_last + 2;
+    limit_last = s.token_count;
+  }
+  s.ForStack(d, kStartFirst) = std::to_string(5);
+  s.ForStack(d, kStartLast) = std::to_string(start_last);
+  s.ForStack(d, kLimitFirst) = std::to_string(limit_first);
+  s.ForStack(d, kLimitLast) = std::to_string(limit_last);
+  s.ForStack(d, kStepFirst) = std::to_string(step_first);
+  s.ForStack(d, kStepLast) = std::to_string(step_last);
+  s.for_pending_flag = kTrue;
+  translate_operand(r, 5, start_last);
+  const int j = variable_number(s, s.TokenList(3));
+  if (j != 0) {
+    emit_keystrokes(r, " STO " + number_text(s.register_base + j - 1), 1);
+  }
+}
+
+namespace {
+
+// Inside a multi-line function the FOR line read again names the
+// function's parameters: they mean its hidden variables, as in every other
+// line of the function.
+void rename_parameters(RunState& s) {
+  const int f = s.user_function_count;
+  const std::string first_hidden = s.UserFunctionTable(f, 1);
+  const std::string second_hidden = s.UserFunctionTable(f, 3);
+  for (int i = 3; i <= s.token_count; ++i) {
+    if (s.TokenList(i) == s.first_parameter_name) {
+      s.TokenList(i) = first_hidden;
+    }
+    if (!s.second_parameter_name.empty() && s.TokenList(i) == s.second_parameter_name) {
+      s.TokenList(i) = second_hidden;
+    }
+  }
+}
+
+// A step written "-" and more than one term ("-K+1"): a "+" or "-" outside
+// parentheses after its leading minus.
+bool has_several_terms(const RunState& s, int first, int last) {
+  int depth = 0;
+  for (int i = first + 1; i <= last; ++i) {
+    const std::string& token = s.TokenList(i);
+    if (ends_with(token, "(")) {
+      depth += 1;
+    } else if (token == ")") {
+      depth -= 1;
+    } else if (depth == 0 && (token == "+" || token == "-")) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void translate_next_statement(Run& r) {
+  RunState& s = r.s;
+  const int d = s.for_depth;
+  s.lookup_name = s.ForStack(d, kLoopVariable);
+  s.lookup_index = variable_number(s, s.lookup_name);
+  const std::string reg = number_text(s.register_base + s.lookup_index - 1);
+  s.current_line = s.ForLineText(d);
+  tokenize_line(r);
+  if (s.in_function_flag != kFalse) {
+    rename_parameters(s);
+  }
+  bool negative_step = false;
+  if (detect_dsz_loop(r)) {
+    emit_keystrokes(r, "DSZ" + reg + " ", 0);
+  } else {
+    const int step_first = for_position(s, d, kStepFirst);
+    const int step_last = for_position(s, d, kStepLast);
+    bool subtract = false;
+    if (step_first == 0) {
+      emit_keystrokes(r, " 1 ", 0);
+    } else {
+      emit_keystrokes(r, "( ", 0);
+      s.expression_start = step_first;
+      if (s.TokenList(step_first) == "-") {
+        negative_step = true;
+        if (has_several_terms(s, step_first, step_last)) {
+          // Subtracting what follows the minus would subtract every term:
+          // the whole step, from 0, is added instead.
+          emit_keystrokes(r, "0 ", 0);
+        } else {
+          subtract = true;
+          s.expression_start = step_first + 1;
+        }
+      }
+      s.expression_end = step_last;
+      translate_expression(r);
+      emit_separated(r, ") ");
+    }
+    if (subtract) {
+      emit_keystrokes(r, "INV ", 0);
+    }
+    emit_keystrokes(r, "SUM" + reg + " RCL" + reg + " X:T ", 0);
+    // The pieces after the limit have no blank in front of them.
+    translate_operand(r, for_position(s, d, kLimitFirst), for_position(s, d, kLimitLast), " ) ");
+    if (negative_step) {
+      emit_separated(r, "INV ");
+    }
+    emit_separated(r, "GE ");
+  }
+  const std::string top = s.ForStack(d, kLoopTopLine);
+  if (label_lookup(r, "", top) && negative_step) {
+    label_lookup(r, "EQ ", top);
+  }
+  s.for_depth -= 1;
+}
+
+}  // namespace zyl59

@@ -1,0 +1,126 @@
+// IF, GOTO, GOSUB and ON..GOTO: jumps on a comparison, on a flag, and by
+// the value of an expression.
+#include <string>
+
+#include "pass1/pass1.h"
+#include "pass2/conditions.h"
+#include "pass2/expression.h"
+#include "pass2/listing.h"
+#include "pass2/operands.h"
+#include "pass2/pass2.h"
+#include "pass2/translators.h"
+#include "tables/text.h"
+
+namespace zyl59 {
+
+namespace {
+
+// The right operand of IF without the THEN of the form THEN GOTO n, which
+// ends the operand's range and keys nothing.
+int right_operand_end(const RunState& s) {
+  int last = s.right_last;
+  if (last >= s.right_first && s.TokenList.peek(last) == "THEN") {
+    last -= 1;
+  }
+  return last;
+}
+
+// right, " X:T ", left, test (or left first for ">" and "<="); false for a
+// flag condition, which has no relational operator.
+bool emit_if_comparison(Run& r) {
+  RunState& s = r.s;
+  const std::string& op = s.relational_operator;
+  const int right_last = right_operand_end(s);
+  if (op == ">=" || op == "<" || op == "=" || op == "<>") {
+    translate_operand(r, s.right_first, right_last);
+    emit_keystrokes(r, " X:T ", 0);
+    translate_operand(r, s.left_first, s.left_last);
+  } else if (op == ">" || op == "<=") {
+    translate_operand(r, s.left_first, s.left_last);
+    emit_keystrokes(r, " X:T ", 0);
+    translate_operand(r, s.right_first, right_last);
+  } else {
+    return false;
+  }
+  if (op == ">=" || op == "<=") {
+    emit_keystrokes(r, " GE ", 0);
+  } else if (op == "<" || op == ">") {
+    // This test piece has no blank of its own in front: after an operand
+    // that ends without one (a closing parenthesis, a quoted literal's
+    // codes) it would join the previous word.
+    emit_separated(r, "INV GE ");
+  } else if (op == "=") {
+    emit_keystrokes(r, " EQ ", 0);
+  } else {
+    emit_keystrokes(r, " INV EQ ", 0);
+  }
+  return true;
+}
+
+}  // namespace
+
+void translate_if_statement(Run& r) {
+  RunState& s = r.s;
+  s.relational_operator.clear();
+  s.not_flag = s.TokenList(3) == "NOT" ? kTrue : kFalse;
+  const int c = s.not_flag == kTrue ? 4 : 3;
+  bool has_jump_word = false;
+  for (int p = c; p <= s.token_count; ++p) {
+    const std::string& token = s.TokenList(p);
+    if (is_relational_operator(token)) {
+      s.left_first = c;
+      s.left_last = p - 1;
+      s.relational_operator = token;
+    }
+    if (token == "THEN" || token == "GOTO") {
+      s.right_first = s.left_last + 2;
+      s.right_last = p - 1;
+      has_jump_word = true;
+    }
+  }
+  if (!has_jump_word) {
+    // Without THEN or GOTO the line names no target and no right operand.
+    report_translation_error(r);
+    return;
+  }
+  negate_relation(r);
+  if (!emit_if_comparison(r)) {
+    const int limit = s.not_flag == kTrue ? 6 : 5;
+    if (s.token_count > limit) {
+      report_translation_error(r);
+    }
+    s.lookup_name = s.TokenList.peek(s.right_last);
+    find_flag(r);
+    emit_keystrokes(r, (s.not_flag == kTrue ? "INV IFF" : "IFF") + number_text(s.flag_number) + " ",
+                    0);
+  }
+  label_lookup(r, "", s.TokenList(s.token_count));
+}
+
+void translate_goto_statement(Run& r) { label_lookup(r, "GTO ", r.s.TokenList(3)); }
+
+void translate_gosub_statement(Run& r) { label_lookup(r, "SBR ", r.s.TokenList(3)); }
+
+void translate_on_goto_statement(Run& r) {
+  RunState& s = r.s;
+  int g = s.token_count + 1;
+  for (int p = 3; p <= s.token_count; ++p) {
+    if (s.TokenList(p) == "GOTO") {
+      g = p;
+      break;
+    }
+  }
+  emit_keystrokes(r, "( ", 0);
+  s.expression_start = 3;
+  s.expression_end = g - 1;
+  translate_expression(r);
+  emit_separated(r, ") INT X:T ", 1);
+  int cases = 0;
+  for (int p = g + 1; p <= s.token_count; p += 2) {
+    if (label_lookup(r, number_text(cases + 1) + " EQ ", s.TokenList(p))) {
+      cases += 1;
+    }
+  }
+}
+
+}  // namespace zyl59

@@ -1,0 +1,195 @@
+// Register layout, jump-target order and the support routines at the head
+// of the keystroke listing.
+#include <algorithm>
+#include <string>
+
+#include "pass1/pass1.h"
+#include "pass2/expression.h"
+#include "pass2/listing.h"
+#include "pass2/pass2.h"
+#include "tables/text.h"
+
+namespace zyl59 {
+
+namespace {
+
+// Register numbers are 16-bit values.
+int clamp_register(long v) { return static_cast<int>(std::clamp(v, -32768L, 32767L)); }
+
+void note_placed_area(RunState& s, long highest) {
+  s.highest_placed_register = clamp_register(std::max<long>(s.highest_placed_register, highest));
+}
+
+// The keys of a DATA number item: its digits, "+/-" after the digits of a
+// negative value, " EE " and the exponent (with "+/-" when negative) and
+// " INV EE" after an exponent, as an expression keys a constant.
+std::string data_number_keys(std::string_view item) {
+  bool negative = false;
+  if (!item.empty() && (item.front() == '-' || item.front() == '+')) {
+    negative = item.front() == '-';
+    item.remove_prefix(1);
+  }
+  const std::string sign = negative ? " +/-" : "";
+  const std::size_t e = item.find('E');
+  if (e == std::string_view::npos) {
+    return key_digits(std::string(item) + sign);
+  }
+  std::string_view exponent = item.substr(e + 1);
+  const bool negative_exponent = !exponent.empty() && exponent.front() == '-';
+  if (negative_exponent) {
+    exponent.remove_prefix(1);
+  }
+  return key_digits(std::string(item.substr(0, e)) + sign + " EE " + std::string(exponent) +
+                    (negative_exponent ? " +/-" : "")) +
+         " INV EE";
+}
+
+// A 16-bit integer written with an optional minus sign and digits.
+bool is_register_answer(const std::string& text) {
+  std::size_t i = text.starts_with('-') ? 1 : 0;
+  if (i >= text.size() || text.size() - i > 6) {
+    return false;
+  }
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') {
+      return false;
+    }
+  }
+  const long v = std::stol(text);
+  return v >= -32768 && v <= 32767;
+}
+
+std::string digits_of(long v) {
+  std::string t = number_text(v);
+  return t.front() == ' ' ? t.substr(1) : t;
+}
+
+}  // namespace
+
+void sort_jump_targets(Run& r) {
+  RunState& s = r.s;
+  bool swapped = true;
+  while (swapped) {
+    swapped = false;
+    for (int i = 1; i <= s.jump_target_count - 1; ++i) {
+      if (numeric_value(s.JumpTargetTable(i)) > numeric_value(s.JumpTargetTable(i + 1))) {
+        std::swap(s.JumpTargetTable(i), s.JumpTargetTable(i + 1));
+        swapped = true;
+      }
+    }
+  }
+}
+
+void emit_data_area(Run& r) {
+  RunState& s = r.s;
+  s.last_register_used = clamp_register(static_cast<long>(s.register_base) + s.variable_count - 1);
+  s.highest_placed_register = s.last_register_used;
+  if (s.data_item_count == 0) {
+    return;
+  }
+  r.con.print("Memory area for DATA [");
+  r.con.print_number(s.last_register_used + 1);
+  r.con.print("]");
+  const int answer = r.con.read_integer("? ", false);
+  const int d = answer == 0 ? s.last_register_used + 1 : answer;
+  s.data_pointer_register = d;
+  const std::string pointer = number_text(d);
+  emit_keystrokes(r, "LBL E'" + key_digits(pointer) + " STO " + pointer, 1);
+  for (int i = 1; i <= s.data_item_count; ++i) {
+    emit_keystrokes(r, "1 SUM" + pointer, 0);
+    const std::string& item = s.DataItemTable(i);
+    if (s.DataItemKind(i) == 0) {
+      if (s.first_numeric_item == 0) {
+        s.first_numeric_item = i;
+      }
+      emit_keystrokes(r, " " + data_number_keys(item) + " ST*" + pointer, 1);
+    } else {
+      if (s.first_text_item == 0) {
+        s.first_text_item = i;
+      }
+      // Keyed as a quoted literal is, so that it equals the same literal.
+      emit_literal_codes(r, item);
+      emit_keystrokes(r, std::string(" ") + " ST*" + pointer, 1);
+    }
+  }
+  emit_keystrokes(r, key_digits(pointer) + " STO " + pointer, 1);
+  emit_keystrokes(r, "RTN", 1);
+  note_placed_area(s, static_cast<long>(d) + s.data_item_count);
+}
+
+void emit_array_areas(Run& r) {
+  RunState& s = r.s;
+  long packed = static_cast<long>(s.register_base) + s.variable_count - 1;
+  if (s.data_item_count > 0) {
+    packed += s.data_item_count + 1;
+  }
+  s.last_register_used = clamp_register(packed);
+  note_placed_area(s, packed);
+  if (s.array_count == 0) {
+    s.routine_counter = 1;
+  }
+  for (int a = 1; a <= s.array_count; ++a) {
+    std::string base;
+    for (;;) {
+      r.con.print("Memory area for array " + s.ArrayTable(a, 0) + "[");
+      r.con.print_number(s.last_register_used + 1);
+      r.con.print("]");
+      base = trim_blanks(r.con.read_text("? ", false));
+      if (base.empty()) {
+        base = digits_of(static_cast<long>(s.last_register_used) + 1);
+      }
+      if (is_register_answer(base)) {
+        break;
+      }
+    }
+    s.ArrayBaseTable(a) = base;
+    std::string spelled;
+    for (char c : base) {
+      spelled += c;
+      spelled += ' ';
+    }
+    emit_keystrokes(r, "LBL " + array_routine_key(s, a) + " ( CE + " + spelled + " ) STO 00 RTN", 1);
+    const long b1 = static_cast<long>(numeric_value(s.ArrayTable(a, 1)));
+    const long b2 = static_cast<long>(numeric_value(s.ArrayTable(a, 2)));
+    const long size = b2 == -1 ? b1 + 1 : (b1 + 1) * (b2 + 1);
+    s.last_register_used = clamp_register(static_cast<long>(s.last_register_used) + size);
+    note_placed_area(s, std::stol(base) + size - 1);
+    s.routine_counter = a + 1;
+  }
+  // The stack and the partition lie above every area, also one that an
+  // answer moved above the packed layout.
+  s.last_register_used = std::max(s.last_register_used, s.highest_placed_register);
+}
+
+void emit_stack_init(Run& r) {
+  RunState& s = r.s;
+  s.stack_routine_number = s.routine_counter;
+  emit_keystrokes(r,
+                  "LBL " + stack_routine_key(s) + key_digits(number_text(s.last_register_used)) +
+                      " STO 01 RTN",
+                  1);
+}
+
+void emit_digits_routine(Run& r) {
+  RunState& s = r.s;
+  s.routine_counter += 1;
+  s.digit_routine_number = s.routine_counter;
+  // 2 x INT((INT(LOG(x + 0.5)) + 1) / 2 + 0.5): the even digit count of x,
+  // and 0 for the empty text 0.
+  emit_keystrokes(r,
+                  "LBL " + digit_routine_key(s) +
+                      " ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN",
+                  1);
+  const int free = free_label_count(s);
+  if (s.jump_target_count > free) {
+    // The labels of the last jump targets would be those of the routines.
+    r.con.color(14, 0);
+    r.con.print("^ " + s.ErrorMessageTable(17) + ":" + number_text(s.jump_target_count) +
+                " JUMP TARGETS," + number_text(free) + " LABELS");
+    r.con.line_end();
+    r.con.color(7, 0);
+    count_errors(r, 1);
+  }
+}
+
+}  // namespace zyl59

@@ -1,0 +1,262 @@
+// LET: every target gets a keystroke line of its own that computes the
+// right-hand side (or a join of two texts) and stores it into a register,
+// an array element through register 3, or a flag.
+#include "pass2/let_statement.h"
+
+#include <string>
+
+#include "pass1/pass1.h"
+#include "pass2/conditions.h"
+#include "pass2/expression.h"
+#include "pass2/listing.h"
+#include "pass2/pass2.h"
+#include "pass2/translators.h"
+#include "tables/text.h"
+
+namespace zyl59 {
+
+namespace {
+
+// Position (from 1) of the first "&" of the line outside quoted text, 0
+// when there is none: an "&" inside a literal is part of the text.
+int join_position(const std::string& line) {
+  bool quoted = false;
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    if (line[k] == '"') {
+      quoted = !quoted;
+    } else if (line[k] == '&' && !quoted) {
+      return static_cast<int>(k) + 1;
+    }
+  }
+  return 0;
+}
+
+int field_position(const RunState& s, int n, int field) {
+  return static_cast<int>(numeric_value(s.LetTargetTable(n, field)));
+}
+
+bool is_element_name(const std::string& name) { return ends_with(name, "("); }
+bool is_flag_name(const std::string& name) { return ends_with(name, "%"); }
+
+bool is_built_in_function(const RunState& s, const std::string& name) {
+  for (int k = 1; k <= 17; ++k) {
+    if (s.FunctionNameTable(k) == name) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The register of a scalar target, -1 when its name is no variable.
+int target_register(Run& r, const std::string& written) {
+  const std::string name = normalize_name(r, written);
+  r.s.special_name_flag = kFalse;
+  const int j = variable_number(r.s, name);
+  return j == 0 ? -1 : r.s.register_base + j - 1;
+}
+
+// True when a token of the right-hand side names one of the targets.
+bool right_hand_side_mentions_target(const RunState& s, int first) {
+  for (int n = 1; n <= s.let_target_count; ++n) {
+    for (int i = first; i <= s.token_count; ++i) {
+      if (s.TokenList(i) == s.LetTargetTable(n, 0)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void translate_range(Run& r, int first, int last) {
+  r.s.expression_start = first;
+  r.s.expression_end = last;
+  translate_expression(r);
+}
+
+// How the targets after the first get their value.
+enum class LaterTargets {
+  recompute,   // each computes the right-hand side again
+  from_first,  // each recalls the first target's register
+  refused,     // no keys: the value cannot be taken from the first target
+};
+
+struct LetContext {
+  int first = 0;  // first position of the right-hand side
+  int amp = 0;    // position of the join's "&", 0 without a join
+  LaterTargets later = LaterTargets::recompute;
+  int first_register = -1;
+  std::string right_hand_side_type = "*";
+};
+
+void translate_element_target(Run& r, const LetContext& c, int n, bool from_first) {
+  RunState& s = r.s;
+  const std::string name = s.LetTargetTable(n, 0);
+  const std::string target_type = contains(name, "$") ? "$" : "*";
+  if (is_built_in_function(s, name) || starts_with(name, "FN") ||
+      target_type != c.right_hand_side_type) {
+    report_translation_error(r);
+  }
+  emit_keystrokes(r, "( ", 0);
+  translate_range(r, field_position(s, n, 1), field_position(s, n, 2));
+  if (from_first) {
+    emit_keystrokes(r, " ) RCL" + number_text(c.first_register), 0);
+  } else if (c.amp == 0) {
+    emit_keystrokes(r, " ) ( ", 0);
+    translate_range(r, c.first, s.token_count);
+  } else {
+    emit_keystrokes(r, " ) ( ( ( ", 0);
+    emit_join_keys(r, c.first, c.amp);
+  }
+  const std::string close = from_first ? "" : " )";
+  if (s.array_target_flag == kTrue) {
+    emit_keystrokes(r, close + s.rounding_sequence + "ST* 03 ", 0);
+    s.array_target_flag = kFalse;
+  } else {
+    emit_keystrokes(r, close + s.rounding_sequence + "ST* 00 ", 0);
+  }
+}
+
+void translate_scalar_target(Run& r, const LetContext& c, int n, bool from_first) {
+  RunState& s = r.s;
+  std::string name = s.LetTargetTable(n, 0);
+  if (!is_flag_name(name)) {
+    const std::string target_type = contains(name, "$") ? "$" : "*";
+    if (name == "PI" || (starts_with(name, "FN") && s.in_function_flag == kFalse) ||
+        target_type != c.right_hand_side_type) {
+      report_translation_error(r);
+    }
+  }
+  name = normalize_name(r, name);
+  s.special_name_flag = kFalse;
+  // A flag keeps its own keys; the other later targets may recall the
+  // first target's value.
+  const bool recall = from_first && !is_flag_name(name);
+  bool flag_target = false;
+  if (recall) {
+    emit_keystrokes(r, "RCL" + number_text(c.first_register), 0);
+  } else if (c.amp != 0) {
+    emit_keystrokes(r, "( ( ( ", 0);
+    emit_join_keys(r, c.first, c.amp);
+  } else if (is_flag_name(name)) {
+    // A flag takes 0 or 1 as the right-hand side's first token says.
+    flag_target = true;
+    s.lookup_name = name;
+    find_flag(r);
+    const std::string value = s.TokenList.peek(c.first);
+    if (value == "0") {
+      emit_keystrokes(r, "INV STF" + number_text(s.flag_number), 0);
+    } else if (value == "1") {
+      emit_keystrokes(r, "STF" + number_text(s.flag_number), 0);
+    } else {
+      report_translation_error(r);
+    }
+  } else {
+    emit_keystrokes(r, "( ", 0);
+    translate_range(r, c.first, s.token_count);
+  }
+  if (!flag_target) {
+    const int j = variable_number(s, name);
+    if (j != 0) {
+      emit_keystrokes(
+          r,
+          (recall ? "" : " )") + s.rounding_sequence + "STO" + number_text(s.register_base + j - 1),
+          0);
+    }
+  }
+}
+
+}  // namespace
+
+LetLine parse_let_targets(Run& r) {
+  RunState& s = r.s;
+  LetLine let;
+  s.let_target_count = 0;
+  s.lookup_name.clear();
+  for (int i = 3; i <= s.token_count; ++i) {
+    const std::string& t = s.TokenList(i);
+    if (t == "=") {
+      s.LetTargetTable(s.let_target_count, 2) = number_text(i - 1);
+      s.lookup_name.clear();
+      let.last_equals_position = i;
+    } else if (s.lookup_name.empty()) {
+      s.let_target_count += 1;
+      s.lookup_name = t;
+      s.LetTargetTable(s.let_target_count, 0) = t;
+      s.LetTargetTable(s.let_target_count, 1) = number_text(i);
+    }
+  }
+  // The first token after the last "=" was counted as a target too.
+  s.let_target_count -= 1;
+  // The scan starts at the target count taken as a position: with up to
+  // three targets it covers all of them and the right-hand side.
+  for (int i = s.let_target_count; i <= s.token_count; ++i) {
+    if (contains(s.TokenList.peek(i), "$")) {
+      let.right_hand_side_type = "$";
+      break;
+    }
+  }
+  return let;
+}
+
+void emit_join_keys(Run& r, int first, int amp) {
+  RunState& s = r.s;
+  translate_range(r, first, amp - 1);
+  emit_keystrokes(r, " + ", 0);
+  translate_range(r, amp + 1, s.token_count);
+  // R / 10^dR is added to L; register 2 keeps 10^dR, by which the sum is
+  // multiplied back: L * 10^dR + R, rounded to an integer.
+  const std::string k = digit_routine_key(s);
+  emit_keystrokes(r, " / SBR " + k + " INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE ", 0);
+}
+
+void translate_let_statement(Run& r) {
+  RunState& s = r.s;
+  const int join = join_position(s.current_line);
+  const LetLine let = parse_let_targets(r);
+  LetContext c;
+  c.right_hand_side_type = let.right_hand_side_type;
+  c.first = let.last_equals_position + 1;
+  if (join != 0) {
+    for (int i = c.first + 1; i <= s.token_count; ++i) {
+      if (s.TokenList(i) == "&") {
+        c.amp = i;
+        break;
+      }
+    }
+    // An "&" that does not stand between two operands of the right-hand
+    // side joins nothing.
+    if (c.amp == 0) {
+      report_translation_error(r);
+    }
+  }
+  if (s.let_target_count > 1 && right_hand_side_mentions_target(s, c.first)) {
+    // Computing the right-hand side again after the first store would
+    // see the changed target: the later targets take the first's value.
+    const std::string first_name = s.LetTargetTable(1, 0);
+    if (is_element_name(first_name) || is_flag_name(first_name)) {
+      report_translation_error(r);
+      c.later = LaterTargets::refused;
+    } else {
+      c.first_register = target_register(r, first_name);
+      if (c.first_register >= 0) {
+        c.later = LaterTargets::from_first;
+      }
+    }
+  }
+  for (int n = 1; n <= s.let_target_count; ++n) {
+    if (n > 1 && c.later == LaterTargets::refused) {
+      break;
+    }
+    const bool from_first = n > 1 && c.later == LaterTargets::from_first;
+    const std::string name = s.LetTargetTable(n, 0);
+    s.lookup_name = name;
+    if (is_element_name(name)) {
+      translate_element_target(r, c, n, from_first);
+    } else {
+      translate_scalar_target(r, c, n, from_first);
+    }
+    emit_keystrokes(r, "", 1);
+  }
+}
+
+}  // namespace zyl59

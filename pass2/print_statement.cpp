@@ -1,0 +1,267 @@
+// PRINT on the calculator's printer. A print line is four quarters of 5
+// characters, each loaded from a 10-digit number of printer codes: OP 01
+// to OP 04 load the quarters, OP 05 prints the line, OP 00 clears it, OP 06
+// prints the display with quarter 4 beside it, PRT prints the display.
+#include "pass2/print_statement.h"
+
+#include <algorithm>
+#include <string>
+
+#include "pass1/pass1.h"
+#include "pass2/expression.h"
+#include "pass2/listing.h"
+#include "pass2/pass2.h"
+#include "pass2/translators.h"
+#include "tables/text.h"
+
+namespace zyl59 {
+
+namespace {
+
+bool begins_with_quote(const std::string& t) { return !t.empty() && t.front() == '"'; }
+
+// FIX takes one digit.
+constexpr int kMostDecimals = 9;
+
+// Removes n tokens from position pos on; the later tokens move down and
+// the emptied places at the end become empty texts.
+void remove_tokens(RunState& s, int pos, int n) {
+  for (int j = pos; j <= s.token_count; ++j) {
+    s.TokenList(j) = s.TokenList.peek(j + n);
+  }
+  s.token_count -= n;
+}
+
+// Scans one item from position i with the parenthesis depth given: stops
+// past the last token or at a "," or ";" outside parentheses, and returns
+// that position. comma tells whether it stopped at a ",".
+int scan_item(const RunState& s, int i, int& depth, bool& comma) {
+  do {
+    const std::string& t = s.TokenList.peek(i);
+    if (ends_with(t, "(")) {
+      depth += 1;
+    } else if (t == ")") {
+      depth -= 1;
+    }
+    i += 1;
+  } while (i <= s.token_count &&
+           !((s.TokenList.peek(i) == "," || s.TokenList.peek(i) == ";") && depth == 0));
+  comma = i <= s.token_count && s.TokenList.peek(i) == ",";
+  return i;
+}
+
+bool is_text_item(const std::string& first) {
+  return ends_with(first, "$") || ends_with(first, "$(");
+}
+
+// PRINT USING: the display format of the image, and the prefix removed.
+void begin_print_using(Run& r, PrintList& p) {
+  RunState& s = r.s;
+  p.using_flag = kTrue;
+  bool found = false;
+  for (int k = 1; k <= s.image_count; ++k) {
+    if (s.ImageTable(k, 0) == s.TokenList.peek(4)) {
+      const std::string& image = s.ImageTable(k, 1);
+      const std::size_t dot = image.find('.');
+      const int position = dot == std::string::npos ? 0 : static_cast<int>(dot) + 1;
+      if (ends_with(image, "^^^")) {
+        p.image_decimals = std::min(10 - position, kMostDecimals);
+        emit_keystrokes(r, "ENG  FIX" + number_text(p.image_decimals), 1);
+      } else {
+        p.image_decimals = std::min(12 - position, kMostDecimals);
+        emit_keystrokes(r, "FIX" + number_text(p.image_decimals), 1);
+      }
+      found = true;
+      break;
+    }
+  }
+  if (!found) {
+    report_translation_error(r);
+  }
+  // USING, the image line number and the separator after it (whatever
+  // token that is); a statement that ends earlier has no items.
+  remove_tokens(s, 3, std::min(3, s.token_count - 2));
+}
+
+void translate_expression_item(Run& r, PrintList& p, int& i) {
+  RunState& s = r.s;
+  s.expression_start = i;
+  int depth = 0;
+  bool comma = false;
+  i = scan_item(s, i, depth, comma);
+  s.expression_end = i - 1;
+  const std::string first = s.TokenList(s.expression_start);
+  if (p.all_text_flag == kTrue) {
+    emit_keystrokes(r, "( ", 0);
+    translate_expression(r);
+    emit_keystrokes(r, ") OP" + number_text(p.print_quarter % 5) + " ", 0);
+    p.print_quarter += 1;
+    if (p.print_quarter == 5) {
+      emit_keystrokes(r, " OP 05 OP 00", 1);
+      // The next item starts a new print line.
+      p.print_quarter = 1;
+    }
+    return;
+  }
+  if (first == "TAB(") {
+    p.tab_flag = kTrue;
+  }
+  emit_keystrokes(r, "( ", 0);
+  translate_expression(r);
+  emit_keystrokes(r, ") ", 0);
+  if (p.tab_flag == kTrue) {
+    // The one-character text after TAB is what OP 07 plots; it is not
+    // encoded.
+    emit_keystrokes(r, "", 1);
+    p.tab_flag = kFalse;
+    i += 1;
+    const std::string& plotted = s.TokenList.peek(i);
+    if (plotted.size() == 3 && begins_with_quote(plotted)) {
+      i += 1;
+    } else {
+      report_translation_error(r);
+    }
+    return;
+  }
+  if (p.semicolon_flag == kTrue) {
+    emit_keystrokes(r, "OP 06 OP 00 ", 1);
+  } else if (is_text_item(first)) {
+    emit_keystrokes(r, "OP 01 OP 05 OP 00 ", 1);
+  } else {
+    emit_keystrokes(r, "PRT ", 1);
+  }
+  p.semicolon_flag = kFalse;
+}
+
+}  // namespace
+
+void analyse_print_list(Run& r, PrintList& p) {
+  RunState& s = r.s;
+  // Quoted items separated by ";" become one quoted text: "AB";"CD";"EF"
+  // is "ABCDEF".
+  for (int i = 3; i <= s.token_count - 1; ++i) {
+    while (ends_with(s.TokenList.peek(i), "\"") && s.TokenList.peek(i + 1) == ";" &&
+           begins_with_quote(s.TokenList.peek(i + 2))) {
+      s.TokenList(i) = drop_last_char(s.TokenList(i)) + s.TokenList(i + 2).substr(1);
+      remove_tokens(s, i + 1, 2);
+    }
+  }
+  // Every item a text variable or text element, separated by ";".
+  p.all_text_flag = kTrue;
+  int depth = s.parenthesis_depth;
+  int i = 3;
+  int start = 3;
+  for (;;) {
+    bool comma = false;
+    i = scan_item(s, i, depth, comma);
+    if (comma) {
+      p.all_text_flag = kFalse;
+    }
+    const std::string& first = s.TokenList.peek(start);
+    if (begins_with_quote(first) ||
+        (!first.empty() && is_digit_char(static_cast<unsigned char>(first.front())))) {
+      p.all_text_flag = kFalse;
+    }
+    if (!contains(first, "$")) {
+      p.all_text_flag = kFalse;
+    }
+    if (p.all_text_flag == kFalse || i > s.token_count) {
+      return;
+    }
+    if (!is_text_item(first)) {
+      p.all_text_flag = kFalse;
+      return;
+    }
+    start = i + 1;
+    if (s.TokenList.peek(start).empty()) {
+      return;
+    }
+  }
+}
+
+void emit_print_codes(Run& r, PrintList& p) {
+  std::string text = literal_text(p.literal_text);
+  const bool label = p.semicolon_flag == kTrue;
+  if (label) {
+    p.print_quarter = 4;
+    text = text.substr(0, 4);
+  } else {
+    p.print_quarter = 1;
+    text = text.substr(0, 20);
+  }
+  if (text.empty()) {
+    // The quarter is loaded from the display: key an empty text.
+    emit_keystrokes(r, " 0", 0);
+  }
+  const int n = static_cast<int>(text.size());
+  for (int k = 1; k <= n; ++k) {
+    emit_printer_code(r, text[static_cast<std::size_t>(k - 1)]);
+    if (k % 5 == 0) {
+      emit_keystrokes(r, " OP" + number_text(p.print_quarter) + " ", 0);
+      p.print_quarter += 1;
+    }
+  }
+  if (label) {
+    emit_keystrokes(r, " OP 04 ", 0);
+    return;
+  }
+  // The line is printed and cleared, so that a shorter text printed later
+  // shows nothing of this one.
+  if (n == 20) {
+    emit_keystrokes(r, " OP 5", 0);
+    emit_keystrokes(r, " OP 00", 1);
+  } else if (n == 5 || n == 10 || n == 15) {
+    emit_keystrokes(r, " OP 05 OP 00", 1);
+  } else {
+    emit_keystrokes(r, " OP" + number_text(p.print_quarter), 0);
+    emit_keystrokes(r, " OP 05 OP 00", 1);
+  }
+}
+
+void translate_print_statement(Run& r) {
+  RunState& s = r.s;
+  PrintList p;
+  if (s.TokenList.peek(3) == "USING") {
+    begin_print_using(r, p);
+  }
+  if (s.token_count == 2) {
+    emit_keystrokes(r, "ADV", 1);
+    if (p.using_flag == kTrue) {
+      emit_keystrokes(r, "INV ENG INV FIX", 1);
+    }
+    return;
+  }
+  p.all_text_flag = kFalse;
+  p.print_quarter = 1;
+  analyse_print_list(r, p);
+  p.semicolon_flag = kFalse;
+  p.tab_flag = kFalse;
+  for (int i = 3; i <= s.token_count; ++i) {
+    const std::string& t = s.TokenList(i);
+    if (begins_with_quote(t)) {
+      p.literal_text = t;
+      // A ";" that ends the statement makes no label.
+      if (s.TokenList.peek(i + 1) == ";" && i != s.token_count - 1) {
+        p.semicolon_flag = kTrue;
+      }
+      emit_print_codes(r, p);
+      i += 1;  // the separator, whatever token it is
+      continue;
+    }
+    translate_expression_item(r, p, i);
+  }
+  // Quarters loaded since the last print make a last line.
+  if (p.all_text_flag == kTrue && p.print_quarter != 1) {
+    emit_keystrokes(r, " OP 05 OP 00", 1);
+  }
+  // A label that no number was printed beside (one before a TAB item)
+  // must not show up in a later print.
+  if (p.semicolon_flag == kTrue) {
+    emit_keystrokes(r, "OP 00", 1);
+  }
+  if (p.using_flag == kTrue) {
+    emit_keystrokes(r, "INV ENG INV FIX", 1);
+  }
+}
+
+}  // namespace zyl59

@@ -1,0 +1,37 @@
+// PRINT: quoted text in printer codes over the four quarters of a print
+// line, numbers, text variables, labels, TAB and PRINT USING.
+#pragma once
+
+#include <string>
+
+#include "tables/run.h"
+
+namespace zyl59 {
+
+// The working values of one PRINT statement.
+struct PrintList {
+  // -1 for PRINT USING.
+  int using_flag = kFalse;
+  // Digits after the decimal point of the PRINT USING image.
+  int image_decimals = 0;
+  // -1 when every item is a text variable or text element.
+  int all_text_flag = kFalse;
+  // Next quarter of the print line to load: 1 to 4, 5 when it is full.
+  int print_quarter = 1;
+  // -1 when the quoted item is followed by ";" and is not the last item:
+  // it is the label of the item that follows.
+  int semicolon_flag = kFalse;
+  int tab_flag = kFalse;
+  // The quoted item being encoded, with its quotes.
+  std::string literal_text;
+};
+
+// Joins quoted items separated by ";" into one quoted text and sets the
+// all-text flag.
+void analyse_print_list(Run& r, PrintList& p);
+// Writes the printer codes of one quoted item and the keys that load them
+// into the print quarters; a label goes to quarter 4 and leaves the line
+// open for the number beside it.
+void emit_print_codes(Run& r, PrintList& p);
+
+}  // namespace zyl59

@@ -1,0 +1,81 @@
+// READ and INPUT: values put into variables and array elements from the
+// program's DATA and from the keyboard.
+#include <string>
+
+#include "pass1/pass1.h"
+#include "pass2/element_address.h"
+#include "pass2/expression.h"
+#include "pass2/listing.h"
+#include "pass2/pass2.h"
+#include "pass2/translators.h"
+#include "tables/text.h"
+
+namespace zyl59 {
+
+namespace {
+
+enum class Statement { kRead, kInput };
+
+// The store piece that ends an item's keystroke line.
+std::string element_store(const RunState& s, Statement st) {
+  if (st == Statement::kRead) {
+    return " RC*" + number_text(s.data_pointer_register) + " ST* 00";
+  }
+  return " R/S ST* 00";
+}
+
+std::string scalar_store(const RunState& s, Statement st, int reg) {
+  if (st == Statement::kRead) {
+    return " RC*" + number_text(s.data_pointer_register) + " STO" + number_text(reg);
+  }
+  return "R/S STO" + number_text(reg);
+}
+
+// READ takes the next DATA item: the calculator's pointer advances to its
+// register. The item's kind must match the target's type.
+void read_item_head(Run& r, const std::string& target) {
+  RunState& s = r.s;
+  emit_keystrokes(r, "1 SUM" + number_text(s.data_pointer_register) + " ", 0);
+  s.data_read_index += 1;
+  const bool text_target = contains(target, "$");
+  const int kind = s.DataItemKind(s.data_read_index);
+  if ((text_target && kind == 0) || (!text_target && kind == 1)) {
+    report_translation_error(r);
+  }
+}
+
+// Walks the items of the line. An item is an array element (its token ends
+// with "(", its subscript runs to the matching ")") or a scalar name; the
+// token after each item is its separator. A name that is no variable (an
+// INPUT prompt) gets no store and leaves the line open.
+void translate_items(Run& r, Statement st) {
+  RunState& s = r.s;
+  for (int i = 3; i <= s.token_count; ++i) {
+    const std::string item = s.TokenList(i);
+    s.lookup_name = item;
+    if (st == Statement::kRead) {
+      read_item_head(r, item);
+    }
+    if (ends_with(item, "(")) {
+      const int close = matching_parenthesis(s, i);
+      emit_element_address(r, i, close);
+      emit_keystrokes(r, element_store(s, st), 1);
+      i = close + 1;  // the separator
+    } else {
+      const int j = variable_number(s, item);
+      s.lookup_index = j;
+      if (j != 0) {
+        emit_keystrokes(r, scalar_store(s, st, s.register_base + j - 1), 1);
+      }
+      i += 1;  // the separator
+    }
+  }
+}
+
+}  // namespace
+
+void translate_read_statement(Run& r) { translate_items(r, Statement::kRead); }
+
+void translate_input_statement(Run& r) { translate_items(r, Statement::kInput); }
+
+}  // namespace zyl59

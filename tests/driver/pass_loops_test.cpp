@@ -1,0 +1,148 @@
+// The pass loops around the passes: questions, banners, notes, the verdict
+// of pass one and the comment rule of pass two.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/compile_run.h"
+#include "tests/support/kv4_runner.h"
+
+namespace zyl59::test {
+namespace {
+
+const char* const kNotes[] = {
+    "----------------------------------------------------------------------",
+    " ZYL-59 reserves for itself some  TI-59 registers: Reg #0  for arrays ",
+    " base index,  Reg #1 for two-var functions nesting index,  Reg #2 for ",
+    " CHANGE/SWAP statements,  Reg #3 in 'LET array_var=expr' as temporary ",
+    " variable.  So the beginning of Basic variables must be set to Reg #4 ",
+    " (or greater);  this limit is set automatically to Reg #10 when using ",
+    " RND function in your program because its translation uses Pgm 15 SBR ",
+    " DMS routine of Master Library Module with Reg #7 as working register ",
+    " and Reg #9 as seed.                                                  ",
+    "----------------------------------------------------------------------",
+};
+
+// Runs PROG up to the register-base question (no key for it).
+Kv4Result run_to_register_question(const std::string& source) {
+  Kv4Folder f;
+  f.write("PROG.BAS", source);
+  return f.run({"PROG"}, "\n");
+}
+
+int find_row(const Kv4Result& r, const std::string& text) {
+  for (int n = 1; n <= static_cast<int>(r.rows.size()); ++n) {
+    if (r.row(n) == text) {
+      return n;
+    }
+  }
+  return 0;
+}
+
+TEST(PassLoopsTest, PassTwoBannerNotesAndRegisterQuestion) {
+  const auto r = run_to_register_question("\r\n10 END\r\n");
+  EXPECT_EQ(r.status, 255);
+  const int prompt = find_row(r, "BASIC variables begin at TI-59 reg #[4]?");
+  ASSERT_GT(prompt, 14);
+  for (int i = 0; i < 10; ++i) {
+    const auto& row = r.rows[static_cast<size_t>(prompt - 11 + i)];
+    EXPECT_EQ(row.substr(0, 70), kNotes[i]) << i;
+    EXPECT_EQ(r.foreground[static_cast<size_t>(prompt - 11 + i)].substr(0, 70),
+              std::string(70, 'A'));
+  }
+  EXPECT_EQ(r.row(prompt - 11), std::string(68, '*'));
+  EXPECT_EQ(r.row(prompt - 12), "       ZYL59 PASS TWO : CODE TRANSLATION");
+  EXPECT_EQ(r.row(prompt - 13), std::string(68, '*'));
+  EXPECT_EQ(r.foreground[static_cast<size_t>(prompt - 14)].substr(0, 68), std::string(68, 'B'));
+  EXPECT_EQ(r.row(prompt - 14), "");  // the line end before the banner
+}
+
+TEST(PassLoopsTest, RndAnywhereMakesTheDefaultBaseTen) {
+  struct Case {
+    const char* source;
+    const char* prompt;
+  };
+  const Case cases[] = {
+      {"\r\n10 REM RND(1)\r\n20 END\r\n", "BASIC variables begin at TI-59 reg #[10]?"},
+      {"\r\n10 PRINT \"RND(\"\r\n20 END\r\n", "BASIC variables begin at TI-59 reg #[10]?"},
+      {"\r\n10 LET A = RND(1)\r\n20 END\r\n", "BASIC variables begin at TI-59 reg #[10]?"},
+      {"\r\n10 REM X 'RND(1)\r\n20 END\r\n", "BASIC variables begin at TI-59 reg #[4]?"},
+      {"\r\n10 REM rnd(1)\r\n20 END\r\n", "BASIC variables begin at TI-59 reg #[10]?"},
+  };
+  for (const auto& c : cases) {
+    const auto r = run_to_register_question(c.source);
+    EXPECT_GT(find_row(r, c.prompt), 0) << c.source << "\n" << r.text();
+  }
+}
+
+TEST(PassLoopsTest, RegisterBaseAnswers) {
+  struct Case {
+    const char* source;
+    const char* answer;
+    int base;
+  };
+  const Case cases[] = {
+      {"10 END\r\n", "0", 4},      {"10 END\r\n", "", 4},
+      {"10 REM RND(\r\n20 END\r\n", "0", 10},
+      {"10 END\r\n", "3", 3},      {"10 END\r\n", "-2", -2},
+      {"10 END\r\n", "120", 120},
+  };
+  for (const auto& c : cases) {
+    const auto r = compile_in_process(c.source, std::string("\n") + c.answer + "\n");
+    EXPECT_EQ(r.state.register_base, c.base) << c.source << " answer " << c.answer;
+  }
+}
+
+TEST(PassLoopsTest, IllegalCharacterStopsAfterPassOne) {
+  Kv4Folder f;
+  // The tilde is reported at its own column and at the A before it; A and
+  // B then join into the name AB, a VARIABLE ERROR.
+  f.write("PROG.BAS", "\r\n10 PRINT A~B\r\n20 END\r\n");
+  const auto r = f.run({"PROG", "/50"}, "\n");
+  EXPECT_EQ(r.status, 3);
+  EXPECT_NE(r.text().find("PASS TWO NOT POSSIBLE: 3  ERRORS !"), std::string::npos);
+  EXPECT_TRUE(r.has_file("PROG.SOA"));
+  EXPECT_EQ(r.file("PROG.SOA"), "");
+
+  Kv4Folder g;
+  // After a closing double quote only the illegal character is reported.
+  g.write("PROG.BAS", "\r\n10 PRINT \"A\"\t\r\n20 END\r\n");
+  const auto one = g.run({"PROG", "/50"}, "\n");
+  EXPECT_EQ(one.status, 1);
+  const int row = find_row(one, "PASS TWO NOT POSSIBLE: 1  ERRORS !");
+  ASSERT_GT(row, 0);
+  EXPECT_EQ(one.row(row - 1), "");
+  EXPECT_EQ(g.path(), one.folder);
+  EXPECT_EQ(one.file("PROG.SOA"), "");
+  EXPECT_EQ(one.row(50), "Press any key to continue");
+}
+
+TEST(PassLoopsTest, LastLineThatIsNotEnd) {
+  Kv4Folder f;
+  f.write("PROG.BAS", "\r\n10 END\r\n999 STOP\r\n");
+  const auto r = f.run({"PROG", "/50"}, "\n");
+  EXPECT_EQ(r.status, 1);
+  const int echo = find_row(r, "999 STOP");
+  ASSERT_GT(echo, 0);
+  EXPECT_EQ(r.row(echo + 1), "   ^ END INSTRUCTION ERROR");
+
+  Kv4Folder g;
+  g.write("PROG.BAS", "\r\n10 STOP\r\n\r\n999 END\r\n   \r\n");
+  const auto ok = g.run({"PROG", "/50"}, "\n");
+  EXPECT_EQ(ok.text().find("END INSTRUCTION ERROR"), std::string::npos);
+}
+
+TEST(PassLoopsTest, PassTwoCutsTheCommentAsPassOneDoes) {
+  // A blank and an apostrophe inside a string literal do not start a
+  // comment; an apostrophe without a blank before it does.
+  const auto quoted = compile_in_process("10 END \"A 'B\" 'C\r\n", "\n\n");
+  EXPECT_EQ(quoted.status, 0);
+  EXPECT_EQ(quoted.state.current_line, "10 END \"A 'B\" ");
+  const auto glued = compile_in_process("10 END'NOTE\r\n", "\n\n");
+  EXPECT_EQ(glued.state.current_line, "10 END");
+  // The echo keeps the comment.
+  EXPECT_NE(glued.screen.find("10 END'NOTE"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zyl59::test

@@ -1,0 +1,229 @@
+// Jump-target order, the register layout with its memory-area questions,
+// and the support routines at the head of the listing.
+#include <gtest/gtest.h>
+
+#include "pass2/listing.h"
+#include "pass2/pass2.h"
+#include "tests/pass2/pass2_fixture.h"
+
+namespace zyl59::test {
+namespace {
+
+const char* const kDigitsRoutineKeys =
+    " ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN\r\n";
+
+void write_preamble(zyl59::Run& r) {
+  emit_data_area(r);
+  emit_array_areas(r);
+  emit_stack_init(r);
+  emit_digits_routine(r);
+}
+
+TEST(SortJumpTargetsTest, ByValueAndEqualValuesKeepTheirOrder) {
+  Pass2Env e;
+  for (const char* t : {"100", "20", "35", "010", "10", "5"}) {
+    e.add_jump_target(t);
+  }
+  sort_jump_targets(e.run());
+  const char* sorted[] = {"5", "010", "10", "20", "35", "100"};
+  for (int k = 1; k <= 6; ++k) {
+    EXPECT_EQ(e.s().JumpTargetTable(k), sorted[k - 1]) << k;
+  }
+  Pass2Env one;
+  one.add_jump_target("7");
+  sort_jump_targets(one.run());
+  EXPECT_EQ(one.s().JumpTargetTable(1), "7");
+  Pass2Env none;
+  sort_jump_targets(none.run());
+  EXPECT_EQ(none.s().JumpTargetTable(1), "");
+}
+
+TEST(PreambleTest, NoDataNoArrayAsksNothing) {
+  Pass2Env e;
+  e.s().register_base = 4;
+  for (const char* v : {"A", "B", "C"}) {
+    e.add_variable(v);
+  }
+  write_preamble(e.run());
+  EXPECT_EQ(e.s().last_register_used, 6);
+  EXPECT_EQ(e.row(1), "LBL PRT 6  STO 01 RTN");
+  EXPECT_EQ(e.listing(), std::string("LBL PRT 6  STO 01 RTN\r\nLBL ADV") + kDigitsRoutineKeys);
+}
+
+// 5 variables from register 4, 3 DATA items, one array, default answers.
+TEST(PreambleTest, DefaultAnswersPackTheAreas) {
+  Pass2Env e("\n\n");
+  e.s().register_base = 4;
+  for (const char* v : {"A", "B", "C", "D", "E"}) {
+    e.add_variable(v);
+  }
+  e.add_data("3.5");
+  e.add_data("\"ABC\"");
+  e.add_data("7");
+  e.add_array("A(", "3", "4");
+  write_preamble(e.run());
+  EXPECT_EQ(e.row(1), "Memory area for DATA [ 9 ]?");
+  EXPECT_EQ(e.row(8), "Memory area for array A([ 13 ]?");
+  EXPECT_EQ(e.listing(),
+            "LBL E' 9  STO  9\r\n"
+            "1 SUM 9 3 . 5  ST* 9\r\n"
+            "1 SUM 9 1 3 1 4 1 5  ST* 9\r\n"
+            "1 SUM 9 7  ST* 9\r\n"
+            " 9  STO  9\r\n"
+            "RTN\r\n"
+            "LBL PRT ( CE + 1 3  ) STO 00 RTN\r\n"
+            "LBL ADV 3 2  STO 01 RTN\r\n"
+            "LBL DSZ" +
+                std::string(kDigitsRoutineKeys));
+  EXPECT_EQ(e.s().data_pointer_register, 9);
+  EXPECT_EQ(e.s().first_numeric_item, 1);
+  EXPECT_EQ(e.s().first_text_item, 2);
+  EXPECT_EQ(e.s().ArrayBaseTable(1), "13");
+  EXPECT_EQ(e.s().last_register_used, 32);
+  EXPECT_EQ(e.s().stack_routine_number, 2);
+  EXPECT_EQ(e.s().digit_routine_number, 3);
+}
+
+TEST(PreambleTest, DataLoaderOfTheLayoutExample) {
+  Pass2Env e("15\n");
+  e.add_data("3.5");
+  e.add_data("\"ABC\"");
+  emit_data_area(e.run());
+  EXPECT_EQ(e.listing(),
+            "LBL E' 1 5  STO  15\r\n"
+            "1 SUM 15 3 . 5  ST* 15\r\n"
+            "1 SUM 15 1 3 1 4 1 5  ST* 15\r\n"
+            " 1 5  STO  15\r\n"
+            "RTN\r\n");
+}
+
+// Text items are keyed as quoted literals are (no padding to 5
+// characters); number items as constants are, with their sign and
+// exponent.
+TEST(PreambleTest, DataItemsLoadTheirValues) {
+  Pass2Env e("15\n");
+  for (const char* item : {"\"ABCDEFG\"", "\"\"", "1E5", "-2", "-1E-5", "+4", "0.25"}) {
+    e.add_data(item);
+  }
+  emit_data_area(e.run());
+  EXPECT_EQ(e.listing(),
+            "LBL E' 1 5  STO  15\r\n"
+            "1 SUM 15 1 3 1 4 1 5 1 6 1 7  ST* 15\r\n"
+            "1 SUM 15 0   ST* 15\r\n"
+            "1 SUM 15 1  EE 5  INV EE ST* 15\r\n"
+            "1 SUM 15 2  +/- ST* 15\r\n"
+            "1 SUM 15 1  +/- EE 5  +/- INV EE ST* 15\r\n"
+            "1 SUM 15 4  ST* 15\r\n"
+            "1 SUM 15 0 . 2 5  ST* 15\r\n"
+            " 1 5  STO  15\r\n"
+            "RTN\r\n");
+  EXPECT_EQ(e.s().first_text_item, 1);
+  EXPECT_EQ(e.s().first_numeric_item, 3);
+}
+
+// An area moved above the packed layout: the next default stays packed,
+// but the stack and the last register used lie above the moved area.
+TEST(PreambleTest, MovedDataAreaRaisesTheLastRegisterUsed) {
+  Pass2Env e("50\n\n");
+  e.s().register_base = 4;
+  for (const char* v : {"A", "B", "C", "D", "E"}) {
+    e.add_variable(v);
+  }
+  for (const char* item : {"1", "2", "3"}) {
+    e.add_data(item);
+  }
+  e.add_array("A(", "3", "4");
+  write_preamble(e.run());
+  EXPECT_EQ(e.row(8), "Memory area for array A([ 13 ]?");
+  const std::string l = e.listing();
+  EXPECT_EQ(l.substr(0, 21), "LBL E' 5 0  STO  50\r\n");
+  EXPECT_NE(l.find("LBL PRT ( CE + 1 3  ) STO 00 RTN\r\nLBL ADV 5 3  STO 01 RTN\r\n"),
+            std::string::npos);
+  EXPECT_EQ(e.s().last_register_used, 53);
+}
+
+TEST(PreambleTest, MovedArrayRaisesTheLastRegisterUsed) {
+  Pass2Env e("80\n\n");
+  e.s().register_base = 4;
+  e.add_array("A(", "3", "4");
+  e.add_array("B(", "5", "-1");
+  write_preamble(e.run());
+  EXPECT_EQ(e.row(3), "Memory area for array B([ 24 ]?");
+  EXPECT_EQ(e.s().ArrayBaseTable(1), "80");
+  EXPECT_EQ(e.s().ArrayBaseTable(2), "24");
+  EXPECT_EQ(e.s().last_register_used, 99);
+  EXPECT_EQ(e.listing(),
+            "LBL PRT ( CE + 8 0  ) STO 00 RTN\r\n"
+            "LBL ADV ( CE + 2 4  ) STO 00 RTN\r\n"
+            "LBL DSZ 9 9  STO 01 RTN\r\n"
+            "LBL WRT" +
+                std::string(kDigitsRoutineKeys));
+}
+
+TEST(PreambleTest, ArrayBaseThatIsNoIntegerIsAskedAgain) {
+  Pass2Env e("X1\n2.5\n20\n");
+  e.s().register_base = 4;
+  e.add_array("A(", "10", "-1");
+  write_preamble(e.run());
+  EXPECT_EQ(e.row(1), "Memory area for array A([ 4 ]? X1");
+  EXPECT_EQ(e.row(2), "Memory area for array A([ 4 ]? 2.5");
+  EXPECT_EQ(e.row(3), "Memory area for array A([ 4 ]? 20");
+  EXPECT_EQ(e.row(4), "LBL PRT ( CE + 2 0  ) STO 00 RTN");
+  EXPECT_EQ(e.s().ArrayBaseTable(1), "20");
+  EXPECT_EQ(e.s().last_register_used, 30);
+}
+
+TEST(PreambleTest, ArraySizesAndRoutineLabels) {
+  Pass2Env e("\n\n\n");
+  e.s().register_base = 4;
+  e.add_array("B(", "3", "4");    // 20 registers: 4 to 23
+  e.add_array("C(", "10", "-1");  // 11 registers: 24 to 34
+  e.add_array("D(", "10", "10");  // 121 registers: 35 to 155
+  write_preamble(e.run());
+  EXPECT_EQ(e.row(1), "Memory area for array B([ 4 ]?");
+  EXPECT_EQ(e.row(3), "Memory area for array C([ 24 ]?");
+  EXPECT_EQ(e.row(5), "Memory area for array D([ 35 ]?");
+  EXPECT_EQ(e.s().last_register_used, 155);
+  EXPECT_EQ(e.listing(),
+            "LBL PRT ( CE + 4  ) STO 00 RTN\r\n"
+            "LBL ADV ( CE + 2 4  ) STO 00 RTN\r\n"
+            "LBL DSZ ( CE + 3 5  ) STO 00 RTN\r\n"
+            "LBL WRT 1 5 5  STO 01 RTN\r\n"
+            "LBL =" +
+                std::string(kDigitsRoutineKeys));
+}
+
+TEST(PreambleTest, MoreJumpTargetsThanFreeLabelsIsOneTranslationError) {
+  Pass2Env e("\n");
+  e.s().register_base = 4;
+  e.add_array("A(", "3", "-1");
+  for (int k = 1; k <= 79; ++k) {
+    e.add_jump_target(std::to_string(k * 10));
+  }
+  write_preamble(e.run());
+  EXPECT_EQ(e.s().error_count, 1);
+  EXPECT_EQ(e.row(5), "^ TRANSLATION ERROR: 79 JUMP TARGETS, 78 LABELS");
+  // The last free slot lies just below the digit-count routine's label.
+  EXPECT_TRUE(label_lookup(e.run(), "GTO ", "780"));
+  EXPECT_FALSE(label_lookup(e.run(), "GTO ", "790"));
+  e.s().line_count = 1;
+  e.set_line("790 REM", {"790", "REM"});
+  translate_line(e.run());
+  const std::string l = e.listing();
+  EXPECT_NE(l.find("GTO WRT\r\n\r\n{BASIC line #790}\r\nNOP\r\n"), std::string::npos);
+  EXPECT_EQ(e.s().KeyMnemonicTable(92 - e.s().digit_routine_number), "DSZ");
+}
+
+TEST(PreambleTest, AsManyJumpTargetsAsFreeLabelsIsNoError) {
+  Pass2Env e;
+  for (int k = 1; k <= 79; ++k) {
+    e.add_jump_target(std::to_string(k));
+  }
+  write_preamble(e.run());
+  EXPECT_EQ(e.s().error_count, 0);
+  EXPECT_TRUE(label_lookup(e.run(), "GTO ", "79"));
+  EXPECT_NE(e.listing().find("GTO DSZ\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zyl59::test

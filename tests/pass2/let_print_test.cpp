@@ -1,0 +1,492 @@
+// LET and PRINT, one statement at a time: the line is tokenized as pass two
+// does and translated; the block's keystroke lines are compared byte for
+// byte.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/failures.h"
+#include "pass1/pass1.h"
+#include "pass2/let_statement.h"
+#include "pass2/pass2.h"
+#include "tests/pass2/pass2_fixture.h"
+
+namespace zyl59::test {
+namespace {
+
+// The symbol tables of one case: scalar variables from register 10 in the
+// order given (blank-separated), arrays "NAME( b1 b2", flag names.
+struct Tables {
+  std::string variables;
+  std::vector<std::string> arrays = {};
+  std::vector<std::string> flags = {};
+};
+
+void fill(Pass2Env& e, const Tables& t) {
+  std::istringstream vars(t.variables);
+  for (std::string v; vars >> v;) {
+    e.add_variable(v);
+  }
+  for (const std::string& a : t.arrays) {
+    std::istringstream in(a);
+    std::string name, b1, b2;
+    in >> name >> b1 >> b2;
+    e.add_array(name, b1, b2);
+  }
+  for (const std::string& f : t.flags) {
+    e.s().FlagTable(e.s().flag_count++) = f;
+  }
+  // The routines placed ahead of the program: arrays from label PRT down,
+  // then the stack set-up and the digit-count routine.
+  e.s().stack_routine_number = e.s().array_count + 1;
+  e.s().digit_routine_number = e.s().array_count + 2;
+}
+
+// Translates one line; gives back its block after the header.
+std::string translate(Pass2Env& e, const std::string& text) {
+  e.s().current_line = text;
+  e.s().line_count += 1;
+  translate_line(e.run());
+  const std::string l = e.listing();
+  const std::string head = "\r\n{BASIC line #" + text.substr(0, text.find(' ')) + "}\r\n";
+  EXPECT_EQ(l.substr(0, head.size()), head) << text;
+  return l.substr(std::min(head.size(), l.size()));
+}
+
+struct Case {
+  const char* line;
+  Tables tables;
+  const char* keys;
+  int errors = 0;
+  const char* rounding = " ";
+};
+
+void run_cases(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    Pass2Env e;
+    fill(e, c.tables);
+    e.s().rounding_sequence = c.rounding;
+    EXPECT_EQ(translate(e, c.line), c.keys) << c.line;
+    EXPECT_EQ(e.s().error_count, c.errors) << c.line;
+    EXPECT_EQ(e.s().array_target_flag, kFalse) << c.line;
+  }
+}
+
+const Tables kIJAB{"I J A B C"};  // I 10, J 11, A 12, B 13, C 14
+
+// --- LET ------------------------------------------------------------------
+
+TEST(LetTest, WorkedLines) {
+  run_cases({
+      {"10 LET A = B + 1", kIJAB, "( RCL 13  +  1   ) STO 12\r\n"},
+      {"10 LET A(I) = 5",
+       {"I J", {"A( 10 -1"}},
+       "( ( RCL 10 ) SBR PRT RCL 00 STO 03 ) (  5   ) ST* 03 \r\n"},
+      {"10 LET A(I,J) = 0",
+       {"I J", {"A( 3 5"}},
+       "( (  ( RCL 10  ) * 6 +  ( RCL 11 )  ) SBR PRT RCL 00 STO 03 ) (  0   ) ST* 03 \r\n"},
+      {"10 LET A = B = 0", kIJAB, "(  0   ) STO 12\r\n(  0   ) STO 13\r\n"},
+      {"10 LET F% = 1", {"F%", {}, {"D%", "E%", "F%"}}, "STF 2\r\n"},
+  });
+}
+
+TEST(LetTest, DisplayRoundComesBeforeEveryStore) {
+  const char* round = " EE INV EE ";
+  run_cases({
+      {"10 LET A = B + 1", kIJAB, "( RCL 13  +  1   ) EE INV EE STO 12\r\n", 0, round},
+      {"10 LET A(I) = 5",
+       {"I J", {"A( 10 -1"}},
+       "( ( RCL 10 ) SBR PRT RCL 00 STO 03 ) (  5   ) EE INV EE ST* 03 \r\n",
+       0,
+       round},
+      {"10 LET C$ = A$ & B$",
+       {"A$ B$ C$"},
+       "( ( ( RCL 10  + RCL 11  / SBR ADV INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE  ) EE INV EE "
+       "STO 12\r\n",
+       0,
+       round},
+      // A flag has no register store.
+      {"10 LET F% = 1", {"F%", {}, {"F%"}}, "STF 0\r\n", 0, round},
+  });
+}
+
+TEST(LetTest, SeveralTargetsComputeTheRightHandSideEach) {
+  run_cases({
+      {"10 LET A = B = C + 1", kIJAB, "( RCL 14  +  1   ) STO 12\r\n( RCL 14  +  1   ) STO 13\r\n"},
+      // A power stays a power in every line.
+      {"10 LET A = B = C ^ 2", kIJAB,
+       "( RCL 14  Y^X  2   ) STO 12\r\n( RCL 14  Y^X  2   ) STO 13\r\n"},
+      {"10 LET A(I) = B = 5",
+       {"I B", {"A( 10 -1"}},
+       "( ( RCL 10 ) SBR PRT RCL 00 STO 03 ) (  5   ) ST* 03 \r\n(  5   ) STO 11\r\n"},
+      {"10 LET F% = A = 1", {"F% A", {}, {"F%"}}, "STF 0\r\n(  1   ) STO 11\r\n"},
+  });
+}
+
+TEST(LetTest, FlagTargets) {
+  const Tables flags{"F% X", {}, {"D%", "E%", "F%"}};
+  run_cases({
+      // The tokenizer writes "0 -" for the minus after "=".
+      {"10 LET F% = -1", flags, "INV STF 2\r\n"},
+      {"10 LET F% = 0", flags, "INV STF 2\r\n"},
+      {"10 LET F% = 0 + 1", flags, "INV STF 2\r\n"},
+      {"10 LET F% = X", flags, "\r\n", 1},
+      {"10 LET F% = 2", flags, "\r\n", 1},
+      // A flag name that is no flag: flag number -1.
+      {"10 LET G% = 1", flags, "STF-1\r\n"},
+  });
+}
+
+TEST(LetTest, TypeCheck) {
+  run_cases({
+      {"10 LET A = B$", {"I J A B$"}, "( RCL 13  ) STO 12\r\n", 1},
+      {"10 LET A$ = 5", {"I J A$"}, "(  5   ) STO 12\r\n"},
+      {"10 LET A$ = B", {"I J A$ B"}, "( RCL 13  ) STO 12\r\n"},
+      {"10 LET A = \"X\"", {"I J A"}, "(  4 4 ) STO 12\r\n"},
+      {"10 LET A$ = \"TEXT\"", {"I J A$"}, "(  3 7 1 7 4 4 3 7 ) STO 12\r\n"},
+      // Only five characters fit a register.
+      {"10 LET A$ = \"TEXTS!\"", {"I J A$"}, "(  3 7 1 7 4 4 3 7 3 6 ) STO 12\r\n"},
+      {"10 LET A$ = \"\"", {"I J A$"}, "(  0  ) STO 12\r\n"},
+      {"10 LET A(I) = B$",
+       {"I B$", {"A( 10 -1"}},
+       "( ( RCL 10 ) SBR PRT RCL 00 STO 03 ) ( RCL 11  ) ST* 03 \r\n",
+       1},
+      // A text and a numeric target on one line: the numeric one is refused.
+      {"10 LET A$ = B = \"X\"", {"A$ B"}, "(  4 4 ) STO 10\r\n(  4 4 ) STO 11\r\n", 1},
+  });
+}
+
+TEST(LetTest, NamesThatCannotBeAssigned) {
+  run_cases({
+      {"10 LET PI = 1", {"X"}, "(  1  \r\n", 1},
+      {"10 LET FNA = 1", {"FNA"}, "(  1   ) STO 10\r\n", 1},
+      {"10 LET SIN(X) = 1", {"X"}, "( ( RCL 10 ) SIN  ) (  1   ) ST* 00 \r\n", 1},
+      {"10 LET FNA(X) = 1", {"X"}, "( ( RCL 10 )  ) (  1   ) ST* 00 \r\n", 1},
+      // A name that is no variable gets no store.
+      {"10 LET Q = 1", {"X"}, "(  1  \r\n"},
+  });
+  // Inside a multi-line function its result name is an ordinary target.
+  Pass2Env e;
+  fill(e, {"FNAX FNA"});
+  e.add_function("FNA(", "FNAX", "5", "");
+  e.s().first_parameter_name = "X";
+  e.s().in_function_flag = kTrue;
+  EXPECT_EQ(translate(e, "10 LET FNA = X"), "( RCL 10  ) STO 11\r\n");
+  EXPECT_EQ(e.s().error_count, 0);
+}
+
+TEST(LetTest, ElementsInsideTheTargetsSubscriptAreFetched) {
+  run_cases({
+      {"10 LET A(B(I)) = 1",
+       {"I", {"A( 10 -1", "B( 10 -1"}},
+       "( ( ( RCL 10 ) SBR ADV RC* 00 ) SBR PRT RCL 00 STO 03 ) (  1   ) ST* 03 \r\n"},
+  });
+}
+
+TEST(LetTest, NineTargetsFitTheTableATenthDoesNot) {
+  Pass2Env e;
+  fill(e, {"A B C D E F G H K"});
+  std::string expected;
+  for (int reg = 10; reg <= 18; ++reg) {
+    expected += "(  0   ) STO " + std::to_string(reg) + "\r\n";
+  }
+  EXPECT_EQ(translate(e, "10 LET A = B = C = D = E = F = G = H = K = 0"), expected);
+  EXPECT_EQ(e.s().let_target_count, 9);
+
+  Pass2Env ten;
+  fill(ten, {"A B C D E F G H K L"});
+  ten.s().current_line = "10 LET A = B = C = D = E = F = G = H = K = L = 0";
+  ten.s().line_count = 1;
+  try {
+    translate_line(ten.run());
+    ADD_FAILURE() << "a tenth target fits";
+  } catch (const RuntimeFailure& f) {
+    EXPECT_EQ(f.number, 9);
+  }
+}
+
+TEST(LetTest, ParseTargetsFillsTheTable) {
+  Pass2Env e;
+  fill(e, {"A B I", {"C( 10 -1"}});
+  e.s().current_line = "10 LET A = C(I) = B = 1";
+  tokenize_line(e.run());
+  e.s().lookup_name = "X";
+  const LetLine let = parse_let_targets(e.run());
+  EXPECT_EQ(e.s().let_target_count, 3);
+  EXPECT_EQ(let.last_equals_position, 10);
+  EXPECT_EQ(let.right_hand_side_type, "*");
+  const char* expected[4][3] = {
+      {"", "", ""}, {"A", " 3", " 3"}, {"C(", " 5", " 7"}, {"B", " 9", " 9"}};
+  for (int n = 1; n <= 3; ++n) {
+    for (int f = 0; f <= 2; ++f) {
+      EXPECT_EQ(e.s().LetTargetTable(n, f), expected[n][f]) << n << "," << f;
+    }
+  }
+  // The right-hand side's first token was counted as a fourth record.
+  EXPECT_EQ(e.s().LetTargetTable(4, 0), "1");
+  EXPECT_EQ(e.s().lookup_name, "1");
+}
+
+// Mend: when the right-hand side names a target, the targets after the
+// first take the first target's value instead of computing it again with
+// the value just stored.
+TEST(LetTest, LaterTargetsTakeTheFirstTargetsValueWhenTheRightHandSideNamesOne) {
+  const Tables tables{"I J A B C", {"D( 10 -1"}};
+  run_cases({
+      {"10 LET A = B = A + 1", tables, "( RCL 12  +  1   ) STO 12\r\nRCL 12 STO 13\r\n"},
+      {"10 LET A = B = C = B * 2", tables,
+       "( RCL 13  *  2   ) STO 12\r\nRCL 12 STO 13\r\nRCL 12 STO 14\r\n"},
+      {"10 LET A = D(I) = A + 1", tables,
+       "( RCL 12  +  1   ) STO 12\r\n( ( RCL 10 ) SBR PRT RCL 00 STO 03 ) RCL 12 ST* 03 \r\n"},
+      {"10 LET A = B = A + 1", tables,
+       "( RCL 12  +  1   ) EE INV EE STO 12\r\nRCL 12 EE INV EE STO 13\r\n", 0, " EE INV EE "},
+      {"10 LET A$ = B$ = A$ & \"X\"",
+       {"A$ B$"},
+       "( ( ( RCL 10  +  4 4 / SBR ADV INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE  ) STO 10\r\n"
+       "RCL 10 STO 11\r\n"},
+      // The first target an element or a flag: refused, only its own line.
+      {"10 LET D(I) = B = D(I) + 1", tables,
+       "( ( RCL 10 ) SBR PRT RCL 00 STO 03 ) ( ( RCL 10 ) SBR PRT RC* 00  +  1   ) ST* 03 \r\n", 1},
+      {"10 LET F% = A = 1 + A", {"F% A", {}, {"F%"}}, "STF 0\r\n", 1},
+  });
+}
+
+// Mend: a join is L * 10^dR + R, the plain concatenation.
+TEST(LetTest, JoinKeysConcatenate) {
+  run_cases({
+      {"10 LET C$ = A$ & B$",
+       {"A$ B$ C$"},
+       "( ( ( RCL 10  + RCL 11  / SBR ADV INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE  ) STO 12\r\n"},
+      {"10 LET C$ = \"AB\" & \"CD\"",
+       {"A$ B$ C$"},
+       "( ( (  1 3 1 4 +  1 5 1 6 / SBR ADV INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE  ) STO "
+       "12\r\n"},
+      // With one array the digit-count routine is labelled DSZ.
+      {"10 LET A$(I) = B$ & \"X\"",
+       {"I B$", {"A$( 10 -1"}},
+       "( ( RCL 10 ) SBR PRT RCL 00 STO 03 ) ( ( ( RCL 11  +  4 4 / SBR DSZ INV LOG STO 02 ) * "
+       "RCL 02 + . 5 ) INT CE  ) ST* 03 \r\n"},
+      {"10 LET A$ = B$ = \"A\" & C$",
+       {"A$ B$ C$"},
+       "( ( (  1 3 + RCL 12  / SBR ADV INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE  ) STO 10\r\n"
+       "( ( (  1 3 + RCL 12  / SBR ADV INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE  ) STO 11\r\n"},
+      {"10 LET A = B$ & C$",
+       {"A B$ C$"},
+       "( ( ( RCL 11  + RCL 12  / SBR ADV INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE  ) STO 10\r\n",
+       1},
+  });
+}
+
+// Mend: an "&" inside a literal joins nothing; one outside the right-hand
+// side's operands is refused.
+TEST(LetTest, AmpersandInsideALiteralIsNoJoin) {
+  run_cases({
+      {"10 LET A$ = \"&\"", {"I J A$"}, "(  0 0 ) STO 12\r\n"},
+      {"10 LET A$ = \"A&B\"", {"I J A$"}, "(  1 3 0 0 1 4 ) STO 12\r\n"},
+      {"10 LET A$ = & B$", {"I J A$ B$"}, "(  & RCL 13  ) STO 12\r\n", 1},
+  });
+}
+
+// --- PRINT ----------------------------------------------------------------
+
+// X 10, Y 11, A$ 12 .. I$ 20
+const Tables kPrint{"X Y A$ B$ C$ D$ E$ F$ G$ H$ I$"};
+
+TEST(PrintTest, NumbersAndTextVariables) {
+  run_cases({
+      {"10 PRINT", kPrint, "ADV\r\n"},
+      {"10 PRINT X", kPrint, "( RCL 10 ) PRT \r\n"},
+      {"10 PRINT A$", kPrint, "( RCL 12 ) OP 1  OP 05 OP 00\r\n"},
+      {"10 PRINT X;A$", kPrint, "( RCL 10 ) PRT \r\n( RCL 12 ) OP 01 OP 05 OP 00 \r\n"},
+      {"10 PRINT X;Y", kPrint, "( RCL 10 ) PRT \r\n( RCL 11 ) PRT \r\n"},
+      {"10 PRINT X,Y", kPrint, "( RCL 10 ) PRT \r\n( RCL 11 ) PRT \r\n"},
+      {"10 PRINT A$,B$", kPrint,
+       "( RCL 12 ) OP 01 OP 05 OP 00 \r\n( RCL 13 ) OP 01 OP 05 OP 00 \r\n"},
+      {"10 PRINT -X", kPrint, "(  0   - RCL 10 ) PRT \r\n"},
+      {"10 PRINT A(I,J);X",
+       {"I J X", {"A( 3 5"}},
+       "( (  ( RCL 10  ) * 6 +  ( RCL 11 )  ) SBR PRT RC* 00 ) PRT \r\n( RCL 12 ) PRT \r\n"},
+      {"10 PRINT (X+1)*2,Y", kPrint, "(  ( RCL 10  +  1  )  *  2  ) PRT \r\n( RCL 11 ) PRT \r\n"},
+  });
+}
+
+TEST(PrintTest, AllTextLists) {
+  run_cases({
+      {"10 PRINT A$;B$;C$", kPrint,
+       "( RCL 12 ) OP 1 ( RCL 13 ) OP 2 ( RCL 14 ) OP 3  OP 05 OP 00\r\n"},
+      {"10 PRINT A$;B$;C$;D$", kPrint,
+       "( RCL 12 ) OP 1 ( RCL 13 ) OP 2 ( RCL 14 ) OP 3 ( RCL 15 ) OP 4  OP 05 OP 00\r\n"},
+      {"10 PRINT A$;", kPrint, "( RCL 12 ) OP 1  OP 05 OP 00\r\n"},
+      {"10 PRINT CHR$(X);A$", kPrint,
+       "( ( RCL 10 ) IXI INT ) OP 1 ( RCL 12 ) OP 2  OP 05 OP 00\r\n"},
+      {"10 PRINT A$(X);B$",
+       {"X B$", {"A$( 10 -1"}},
+       "( ( RCL 10 ) SBR PRT RC* 00 ) OP 1 ( RCL 11 ) OP 2  OP 05 OP 00\r\n"},
+      // A number item makes the list a list of single items.
+      {"10 PRINT A$;X", kPrint, "( RCL 12 ) OP 01 OP 05 OP 00 \r\n( RCL 10 ) PRT \r\n"},
+  });
+}
+
+// Mend: the fifth and later items of an all-text list start a new print
+// line at the first quarter.
+TEST(PrintTest, AllTextListsOfMoreThanFourItems) {
+  const std::string four =
+      "( RCL 12 ) OP 1 ( RCL 13 ) OP 2 ( RCL 14 ) OP 3 ( RCL 15 ) OP 4  OP 05 OP 00\r\n";
+  const std::string eight =
+      four + "( RCL 16 ) OP 1 ( RCL 17 ) OP 2 ( RCL 18 ) OP 3 ( RCL 19 ) OP 4  OP 05 OP 00\r\n";
+  run_cases({
+      {"10 PRINT A$;B$;C$;D$;E$", kPrint, (four + "( RCL 16 ) OP 1  OP 05 OP 00\r\n").c_str()},
+      {"10 PRINT A$;B$;C$;D$;E$;F$;G$;H$", kPrint, eight.c_str()},
+      {"10 PRINT A$;B$;C$;D$;E$;F$;G$;H$;I$", kPrint,
+       (eight + "( RCL 20 ) OP 1  OP 05 OP 00\r\n").c_str()},
+  });
+}
+
+TEST(PrintTest, QuotedTextOverTheQuarters) {
+  run_cases({
+      {"10 PRINT \"ABCDEFG\"", kPrint, " 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 OP 2 OP 05 OP 00\r\n"},
+      {"10 PRINT \"ABCDE\"", kPrint, " 1 3 1 4 1 5 1 6 1 7 OP 1  OP 05 OP 00\r\n"},
+      {"10 PRINT \"ABCDEFGHIJKLMNO\"", kPrint,
+       " 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 2 3 2 4 2 5 OP 2  2 6 2 7 2 8 2 9 3 2 OP 3  OP 05 "
+       "OP 00\r\n"},
+      {"10 PRINT \"ABCDEFGHIJKLMNOPQRST\"", kPrint,
+       " 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 2 3 2 4 2 5 OP 2  2 6 2 7 2 8 2 9 3 2 OP 3  3 3 3 4 "
+       "3 5 3 6 3 7 OP 4  OP 5 OP 00\r\n"},
+      {"10 PRINT \"ABCDEFGHIJKLMNOPQRSTUVWXY\"", kPrint,
+       " 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 2 3 2 4 2 5 OP 2  2 6 2 7 2 8 2 9 3 2 OP 3  3 3 3 4 "
+       "3 5 3 6 3 7 OP 4  OP 5 OP 00\r\n"},
+      {"10 PRINT \"79\"", kPrint, " 0 8 1 2 OP 1 OP 05 OP 00\r\n"},
+      // A character the printer lacks prints as a blank.
+      {"10 PRINT \"#\"", kPrint, " 0 0 OP 1 OP 05 OP 00\r\n"},
+      // No separator after the quoted text: the next token is skipped.
+      {"10 PRINT \"A\" X", kPrint, " 1 3 OP 1 OP 05 OP 00\r\n"},
+      {"10 PRINT \"AB\";", kPrint, " 1 3 1 4 OP 1 OP 05 OP 00\r\n"},
+      {"10 PRINT \"AB\";\"CD\"", kPrint, " 1 3 1 4 1 5 1 6 OP 1 OP 05 OP 00\r\n"},
+      {"10 PRINT \"AB\",\"CD\"", kPrint,
+       " 1 3 1 4 OP 1 OP 05 OP 00\r\n 1 5 1 6 OP 1 OP 05 OP 00\r\n"},
+  });
+}
+
+TEST(PrintTest, LabelsBesideNumbers) {
+  run_cases({
+      {"10 PRINT \"AB\";X", kPrint, " 1 3 1 4 OP 04 ( RCL 10 ) OP 06 OP 00 \r\n"},
+      {"10 PRINT \"ABCDEF\";X", kPrint, " 1 3 1 4 1 5 1 6 OP 04 ( RCL 10 ) OP 06 OP 00 \r\n"},
+      // The label test comes before the text test.
+      {"10 PRINT \"AB\";A$", kPrint, " 1 3 1 4 OP 04 ( RCL 12 ) OP 06 OP 00 \r\n"},
+      {"10 PRINT \"X=\";X;\"Y=\";Y", kPrint,
+       " 4 4 6 4 OP 04 ( RCL 10 ) OP 06 OP 00 \r\n 4 5 6 4 OP 04 ( RCL 11 ) OP 06 OP 00 \r\n"},
+      {"10 PRINT \"AB\";X;Y", kPrint,
+       " 1 3 1 4 OP 04 ( RCL 10 ) OP 06 OP 00 \r\n( RCL 11 ) PRT \r\n"},
+  });
+}
+
+// Mend: a PRINT that loads the quarters clears them after its print, so
+// that a shorter text printed later shows nothing of this one.
+TEST(PrintTest, QuartersAreClearedAfterEveryPrint) {
+  run_cases({
+      {"10 PRINT \"ABCDEFGHIJKL\",\"HI\"", kPrint,
+       " 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 2 3 2 4 2 5 OP 2  2 6 2 7 OP 3 OP 05 OP 00\r\n"
+       " 2 3 2 4 OP 1 OP 05 OP 00\r\n"},
+      {"10 PRINT \"X=\";X", kPrint, " 4 4 6 4 OP 04 ( RCL 10 ) OP 06 OP 00 \r\n"},
+      {"10 PRINT \"ABCDE\"", kPrint, " 1 3 1 4 1 5 1 6 1 7 OP 1  OP 05 OP 00\r\n"},
+      // A label never printed (TAB plots without it) is cleared at the end.
+      {"10 PRINT \"AB\";TAB(5);\"*\"", kPrint, " 1 3 1 4 OP 04 ( (  5  ) OP 07 ) \r\nOP 00\r\n"},
+      {"10 PRINT \"AB\";TAB(5);\"*\";X", kPrint,
+       " 1 3 1 4 OP 04 ( (  5  ) OP 07 ) \r\n( RCL 10 ) OP 06 OP 00 \r\n"},
+      {"10 PRINT \"ABCDEFGHIJKLMNOPQRST\"", kPrint,
+       " 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 2 3 2 4 2 5 OP 2  2 6 2 7 2 8 2 9 3 2 OP 3  3 3 3 4 "
+       "3 5 3 6 3 7 OP 4  OP 5 OP 00\r\n"},
+      // These clear the quarters already.
+      {"10 PRINT A$", kPrint, "( RCL 12 ) OP 1  OP 05 OP 00\r\n"},
+      {"10 PRINT X;A$", kPrint, "( RCL 10 ) PRT \r\n( RCL 12 ) OP 01 OP 05 OP 00 \r\n"},
+  });
+}
+
+// Mend: quoted items separated by ";" are all joined into one text.
+TEST(PrintTest, QuotedItemsSeparatedBySemicolonsAreOneText) {
+  run_cases({
+      {"10 PRINT \"A\";\"B\";\"C\"", kPrint, " 1 3 1 4 1 5 OP 1 OP 05 OP 00\r\n"},
+      {"10 PRINT \"A\";\"B\";\"C\";\"D\";\"E\";\"F\"", kPrint,
+       " 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 OP 2 OP 05 OP 00\r\n"},
+      {"10 PRINT \"AB\";\"CD\";\"EF\";X", kPrint,
+       " 1 3 1 4 1 5 1 6 OP 04 ( RCL 10 ) OP 06 OP 00 \r\n"},
+      {"10 PRINT \"A\";\"B\",\"C\";\"D\"", kPrint,
+       " 1 3 1 4 OP 1 OP 05 OP 00\r\n 1 5 1 6 OP 1 OP 05 OP 00\r\n"},
+  });
+}
+
+// An empty text keys a zero, so that the quarter is not loaded with what
+// the display held.
+TEST(PrintTest, EmptyText) {
+  run_cases({
+      {"10 PRINT \"\"", kPrint, " 0 OP 1 OP 05 OP 00\r\n"},
+      {"10 PRINT \"\";X", kPrint, " 0 OP 04 ( RCL 10 ) OP 06 OP 00 \r\n"},
+  });
+}
+
+TEST(PrintTest, Tab) {
+  run_cases({
+      {"10 PRINT TAB(5);\"*\"", kPrint, "( (  5  ) OP 07 ) \r\n"},
+      {"10 PRINT TAB(X);\"*\";Y", kPrint, "( ( RCL 10 ) OP 07 ) \r\n( RCL 11 ) PRT \r\n"},
+      {"10 PRINT TAB(5)", kPrint, "( (  5  ) OP 07 ) \r\n", 1},
+      {"10 PRINT TAB(5);X", kPrint, "( (  5  ) OP 07 ) \r\n", 1},
+      {"10 PRINT TAB(5);\"**\"", kPrint, "( (  5  ) OP 07 ) \r\n", 1},
+  });
+}
+
+void run_using_cases(const std::vector<std::pair<std::string, Case>>& cases) {
+  for (const auto& [image, c] : cases) {
+    Pass2Env e;
+    fill(e, c.tables);
+    if (!image.empty()) {
+      e.s().ImageTable(1, 0) = "90";
+      e.s().ImageTable(1, 1) = "#";
+      e.s().ImageTable(2, 0) = "100";
+      e.s().ImageTable(2, 1) = image;
+      e.s().image_count = 2;
+    }
+    EXPECT_EQ(translate(e, c.line), c.keys) << c.line << " " << image;
+    EXPECT_EQ(e.s().error_count, c.errors) << c.line << " " << image;
+  }
+}
+
+TEST(PrintTest, PrintUsing) {
+  run_using_cases({
+      {"####.#######",
+       {"10 PRINT USING 100;X", kPrint, "FIX 7\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n"}},
+      {"#.########^^^",
+       {"10 PRINT USING 100;X", kPrint, "ENG  FIX 8\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n"}},
+      {"###,###.####",
+       {"10 PRINT USING 100,X", kPrint, "FIX 4\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n"}},
+      {"###########.",
+       {"10 PRINT USING 100;X", kPrint, "FIX 0\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n"}},
+      {"####.#######", {"10 PRINT USING 100;", kPrint, "FIX 7\r\nADV\r\nINV ENG INV FIX\r\n"}},
+      {"####.#######", {"10 PRINT USING 100", kPrint, "FIX 7\r\nADV\r\nINV ENG INV FIX\r\n"}},
+      {"####.#######",
+       {"10 PRINT USING 100;\"SUM\";X", kPrint,
+        "FIX 7\r\n 3 6 4 1 2 8 OP 04 ( RCL 10 ) OP 06 OP 00 \r\nINV ENG INV FIX\r\n"}},
+      // The image is found by its line number as written.
+      {"####.#######",
+       {"10 PRINT USING 0100;X", kPrint, "( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n", 1}},
+      {"", {"10 PRINT USING 100;X", kPrint, "( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n", 1}},
+  });
+}
+
+// Mend: FIX takes one digit; an image with more than 9 decimals fixes 9.
+TEST(PrintTest, PrintUsingWithMoreThanNineDecimals) {
+  run_using_cases({
+      {"#.##########",
+       {"10 PRINT USING 100;X", kPrint, "FIX 9\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n"}},
+      {".###########",
+       {"10 PRINT USING 100;X", kPrint, "FIX 9\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n"}},
+      {"##.#########",
+       {"10 PRINT USING 100;X", kPrint, "FIX 9\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n"}},
+      {".#########^^^",
+       {"10 PRINT USING 100;X", kPrint, "ENG  FIX 9\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n"}},
+  });
+}
+
+}  // namespace
+}  // namespace zyl59::test
