@@ -125,7 +125,7 @@ fs::path Files::resolve(std::string_view name) const {
   return out;
 }
 
-void Files::open_read(int number, std::string_view name) {
+std::FILE* Files::open_file(int number, std::string_view name, bool reading) {
   if (name.empty()) {
     throw RuntimeFailure(failure::kBadFileName);
   }
@@ -135,10 +135,15 @@ void Files::open_read(int number, std::string_view name) {
   if (fs::is_directory(path, ec)) {
     throw RuntimeFailure(failure::kPathAccess);
   }
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = std::fopen(path.c_str(), reading ? "rb" : "wb");
   if (f == nullptr) {
-    throw RuntimeFailure(open_failure(path, errno, true));
+    throw RuntimeFailure(open_failure(path, errno, reading));
   }
+  return f;
+}
+
+void Files::open_read(int number, std::string_view name) {
+  std::FILE* f = open_file(number, name, true);
   Reader r;
   char buf[65536];
   std::size_t got = 0;
@@ -154,20 +159,7 @@ void Files::open_read(int number, std::string_view name) {
 }
 
 void Files::open_write(int number, std::string_view name) {
-  if (name.empty()) {
-    throw RuntimeFailure(failure::kBadFileName);
-  }
-  close(number);
-  const fs::path path = resolve(name);
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) {
-    throw RuntimeFailure(failure::kPathAccess);
-  }
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr) {
-    throw RuntimeFailure(open_failure(path, errno, false));
-  }
-  writers_[number] = f;
+  writers_[number] = open_file(number, name, false);
 }
 
 bool Files::is_open(int number) const {

@@ -50,6 +50,9 @@ class Files {
     std::string data;
     std::size_t pos = 0;
   };
+  // Closes the number, then opens the named file; failures as their numbers.
+  std::FILE* open_file(int number, std::string_view name, bool reading);
+
   std::filesystem::path base_;
   std::map<int, Reader> readers_;
   std::map<int, std::FILE*> writers_;

@@ -12,10 +12,6 @@ namespace {
 
 constexpr const char* kFilePrompt = "BASIC file name ['*' for files list] ? ";
 
-bool is_blank_line(const std::string& line) {
-  return line.find_first_not_of(' ') == std::string::npos;
-}
-
 // One side row of the help box: the vertical line, the text padded to 57
 // characters, the vertical line.
 void print_help_row(Run& r, std::string text) {

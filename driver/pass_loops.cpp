@@ -12,36 +12,6 @@ namespace zyl59 {
 
 namespace {
 
-bool is_blank_line(const std::string& line) {
-  return line.find_first_not_of(' ') == std::string::npos;
-}
-
-void print_banner(Run& r, const char* title) {
-  r.con.color(11, 0);
-  r.con.print(std::string(68, '*'));
-  r.con.line_end();
-  r.con.print(title);
-  r.con.line_end();
-  r.con.print(std::string(68, '*'));
-  r.con.line_end();
-  r.con.color(7, 0);
-}
-
-// The pauses after a source line: a key after every line in line mode, a
-// key when the screen is full in page mode.
-void pause_after_line(Run& r) {
-  if (r.s.line_mode == kTrue) {
-    wait_for_key(r);
-  }
-  if (r.s.page_mode == kTrue && r.con.cursor_row() >= r.s.screen_rows - 1) {
-    r.con.color(8, 0);
-    r.con.print("----- More -----");
-    r.con.color(7, 0);
-    wait_for_key(r);
-    r.con.clear();
-  }
-}
-
 void reset_pass_one_values(RunState& s) {
   s.data_item_count = 0;
   s.variable_count = 0;
@@ -133,7 +103,7 @@ void pass_one_loop(Run& r) {
       s.entry_found_flag = kTrue;
     }
     classify_statement(r);
-    pause_after_line(r);
+    pause_after_line(r, r.s.line_mode, r.s.page_mode, r.s.screen_rows);
   }
 }
 
@@ -273,7 +243,7 @@ void pass_two_loop(Run& r) {
     r.con.color(7, 0);
     r.con.line_end();
     translate_line(r);
-    pause_after_line(r);
+    pause_after_line(r, r.s.line_mode, r.s.page_mode, r.s.screen_rows);
   }
 }
 

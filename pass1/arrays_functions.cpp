@@ -13,24 +13,6 @@ namespace {
 
 constexpr int kBuiltInFunctionCount = 17;
 
-void report(Run& r, int number) {
-  r.s.error_column = statement_column(r);
-  r.s.error_number = number;
-  report_error(r);
-}
-
-bool is_unsigned_integer(const std::string& t) {
-  if (t.empty()) {
-    return false;
-  }
-  for (char ch : t) {
-    if (!is_digit_char(static_cast<unsigned char>(ch))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 void append_variable(Run& r, const std::string& name) {
@@ -53,7 +35,7 @@ int register_dim(Run& r, int p) {
     good = is_digit_char(ch) || ch == '$';
   }
   if (!good) {
-    report(r, 3);
+    report_at_statement_column(r, 3);
     return p;
   }
   const int a = s.array_count + 1;
@@ -77,15 +59,15 @@ int register_dim(Run& r, int p) {
   }
   if (!closed) {
     s.array_count -= 1;
-    report(r, 5);
+    report_at_statement_column(r, 5);
     return p;
   }
   // A bound must be a whole number: the array's registers are laid out
   // from it before the program runs.
   for (int b : {first_bound, second_bound}) {
-    if (b != 0 && !is_unsigned_integer(token(r, b))) {
+    if (b != 0 && !is_digit_string(token(r, b))) {
       s.array_count -= 1;
-      report(r, 7);
+      report_at_statement_column(r, 7);
       return b;
     }
   }
@@ -140,7 +122,7 @@ void check_function_or_array(Run& r, int p) {
       }
       return;
     }
-    report(r, 4);
+    report_at_statement_column(r, 4);
     return;
   }
   for (int f = 1; f <= s.user_function_count; ++f) {
@@ -148,7 +130,7 @@ void check_function_or_array(Run& r, int p) {
       return;
     }
   }
-  report(r, 4);
+  report_at_statement_column(r, 4);
 }
 
 bool check_def_statement(Run& r) {
@@ -164,7 +146,7 @@ bool check_def_statement(Run& r) {
   const bool refused = name.size() != 4 && !ends_with(name, "(") &&
                        !(name.size() >= 3 && is_upper_letter(static_cast<unsigned char>(name[2])));
   if (refused) {
-    report(r, 4);
+    report_at_statement_column(r, 4);
     return false;
   }
   const int f = s.user_function_count + 1;
@@ -192,7 +174,7 @@ bool check_def_statement(Run& r) {
   }
   const bool closed = token(r, p) == ")" && (!one_line || token(r, p + 1) == "=");
   if (!closed) {
-    report(r, 4);
+    report_at_statement_column(r, 4);
     return false;
   }
   return true;

@@ -11,24 +11,6 @@ namespace zyl59 {
 
 namespace {
 
-void report(Run& r, int number) {
-  r.s.error_column = statement_column(r);
-  r.s.error_number = number;
-  report_error(r);
-}
-
-bool all_digits(std::string_view t) {
-  if (t.empty()) {
-    return false;
-  }
-  for (char ch : t) {
-    if (!is_digit_char(static_cast<unsigned char>(ch))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 std::string_view without_leading_zeros(std::string_view t) {
   while (!t.empty() && t.front() == '0') {
     t.remove_prefix(1);
@@ -61,7 +43,7 @@ void record_target(Run& r, const std::string& line) {
 }  // namespace
 
 bool same_line_number(std::string_view a, std::string_view b) {
-  if (all_digits(a) && all_digits(b)) {
+  if (is_digit_string(a) && is_digit_string(b)) {
     return without_leading_zeros(a) == without_leading_zeros(b);
   }
   return a == b;
@@ -79,9 +61,9 @@ void record_jump_target(Run& r) {
   s.jump_target_count = n;
 }
 
-void report_for_next_error(Run& r) { report(r, 8); }
+void report_for_next_error(Run& r) { report_at_statement_column(r, 8); }
 
-void report_while_wend_error(Run& r) { report(r, 11); }
+void report_while_wend_error(Run& r) { report_at_statement_column(r, 11); }
 
 bool while_wend_unbalanced(const Run& r) {
   return r.s.while_depth != 0 || r.s.wend_excess_flag != kFalse;
@@ -104,7 +86,7 @@ void check_if_statement(Run& r) {
     }
   }
   if (!has_relational_token(r) && !is_lone_flag_condition(r)) {
-    report(r, 9);
+    report_at_statement_column(r, 9);
   }
 }
 
@@ -119,7 +101,7 @@ void check_on_goto_statement(Run& r) {
     }
   }
   if (g == 0) {
-    report(r, 10);
+    report_at_statement_column(r, 10);
     g = s.token_count + 1;
   }
   int j = g + 1;
@@ -130,7 +112,7 @@ void check_on_goto_statement(Run& r) {
       return;
     }
     if (token(r, j) != ",") {
-      report(r, 10);
+      report_at_statement_column(r, 10);
     }
     j += 1;
     if (j > s.token_count) {
@@ -206,7 +188,7 @@ void check_wend_statement(Run& r) {
 void check_change_statement(Run& r) {
   r.s.error_column = statement_column(r);
   if (token(r, 4) != "TO" || (!ends_with(token(r, 3), "$") && !ends_with(token(r, 5), "$"))) {
-    report(r, 13);
+    report_at_statement_column(r, 13);
   }
   record_target(r, token(r, 1));
 }

@@ -13,19 +13,9 @@ namespace {
 
 constexpr int kFlagSlots = 10;
 
-void report(Run& r, int number) {
-  r.s.error_column = statement_column(r);
-  r.s.error_number = number;
-  report_error(r);
-}
-
 bool is_passed_word(const std::string& t) {
   return t == "NOT" || t == "TO" || t == "THEN" || t == "STEP" || t == "BY" || t == "GOTO" ||
          t == "USING";
-}
-
-int first_code(const std::string& t) {
-  return t.empty() ? 0 : static_cast<unsigned char>(t.front());
 }
 
 // A new name ending in "%" takes the next calculator flag. The tenth and
@@ -36,11 +26,11 @@ void register_flag(Run& r, const std::string& name) {
     s.FlagTable(s.flag_count) = name;
     s.flag_count += 1;
     if (s.flag_count > 9) {
-      report(r, 16);
+      report_at_statement_column(r, 16);
     }
     return;
   }
-  report(r, 16);
+  report_at_statement_column(r, 16);
 }
 
 }  // namespace
@@ -79,7 +69,7 @@ void register_variable(Run& r, int p) {
     } else if (is_digit_char(ch) || ch == '$' || ch == '%') {
       s.lookup_name.push_back(static_cast<char>(ch));
     } else if (!s.special_name_flag) {
-      report(r, 6);
+      report_at_statement_column(r, 6);
       return;
     }
   }
@@ -106,7 +96,7 @@ void check_constant(Run& r, int p) {
   }
   for (char ch : t) {
     if (!is_digit_char(static_cast<unsigned char>(ch)) && ch != 'E' && ch != '.' && ch != '-') {
-      report(r, 7);
+      report_at_statement_column(r, 7);
       return;
     }
   }
@@ -122,7 +112,7 @@ void scan_statement_tokens(Run& r) {
     if (((t == "STEP" || t == "BY") && keyword != "FOR") || (t == "USING" && keyword != "PRINT") ||
         (t == "TAB(" && keyword != "PRINT") ||
         (t == "NOT" && keyword != "IF" && keyword != "WHILE")) {
-      report(r, 4);
+      report_at_statement_column(r, 4);
       return;
     }
     // CHANGE's array operand becomes an array reference.

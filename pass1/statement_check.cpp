@@ -31,18 +31,21 @@ bool is_one_of(const std::array<std::string_view, N>& words, const std::string& 
   return std::find(words.begin(), words.end(), t) != words.end();
 }
 
-void report(Run& r, int column, int number) {
+
+}  // namespace
+
+void report_at(Run& r, int column, int number) {
   r.s.error_column = column;
   r.s.error_number = number;
   report_error(r);
 }
 
-}  // namespace
+void report_at_statement_column(Run& r, int number) { report_at(r, statement_column(r), number); }
 
 void check_line_number(Run& r) {
   for (char ch : token(r, 1)) {
     if (!is_digit_char(static_cast<unsigned char>(ch))) {
-      report(r, 1, 2);
+      report_at(r, 1, 2);
     }
   }
 }
@@ -66,13 +69,13 @@ bool check_keyword(Run& r) {
   if (is_one_of(kKeywords, token(r, 2))) {
     return true;
   }
-  report(r, static_cast<int>(token(r, 1).size()) + 1, 3);
+  report_at(r, static_cast<int>(token(r, 1).size()) + 1, 3);
   return false;
 }
 
 void check_option_statement(Run& r) {
   if (!is_one_of(kOptionWords, token(r, 3))) {
-    report(r, statement_column(r), 15);
+    report_at(r, statement_column(r), 15);
   }
 }
 
@@ -80,7 +83,7 @@ void check_let_statement(Run& r) {
   const std::string& line = r.s.current_line;
   const auto first = line.find('&');
   if (first != std::string::npos && line.find('&', first + 1) != std::string::npos) {
-    report(r, statement_column(r), 4);
+    report_at(r, statement_column(r), 4);
   }
 }
 

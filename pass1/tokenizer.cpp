@@ -19,9 +19,6 @@ void append_to_current(RunState& s, int c) {
   s.TokenList(s.token_count).push_back(static_cast<char>(c));
 }
 
-int first_code(const std::string& t) {
-  return t.empty() ? 0 : static_cast<unsigned char>(t.front());
-}
 int last_code(const std::string& t) {
   return t.empty() ? 0 : static_cast<unsigned char>(t.back());
 }
@@ -177,6 +174,22 @@ void join_restore_star(Run& r) {
 
 int statement_column(const Run& r) {
   return static_cast<int>(token(r, 1).size() + token(r, 2).size()) + 1;
+}
+
+int first_code(std::string_view t) {
+  return t.empty() ? 0 : static_cast<unsigned char>(t.front());
+}
+
+bool is_digit_string(std::string_view t) {
+  if (t.empty()) {
+    return false;
+  }
+  for (char ch : t) {
+    if (!is_digit_char(static_cast<unsigned char>(ch))) {
+      return false;
+    }
+  }
+  return true;
 }
 
 bool is_arithmetic_token(std::string_view t) {

@@ -32,5 +32,9 @@ inline std::string token(const Run& r, int i) { return r.s.TokenList.peek(i); }
 int statement_column(const Run& r);
 // "+", "-", "*", "/" or "^".
 bool is_arithmetic_token(std::string_view t);
+// The code of the first character of a token, 0 for an empty one.
+int first_code(std::string_view t);
+// A token of digits only (not empty).
+bool is_digit_string(std::string_view t);
 
 }  // namespace zyl59

@@ -76,23 +76,6 @@ void translate_for_statement(Run& r) {
 
 namespace {
 
-// Inside a multi-line function the FOR line read again names the
-// function's parameters: they mean its hidden variables, as in every other
-// line of the function.
-void rename_parameters(RunState& s) {
-  const int f = s.user_function_count;
-  const std::string first_hidden = s.UserFunctionTable(f, 1);
-  const std::string second_hidden = s.UserFunctionTable(f, 3);
-  for (int i = 3; i <= s.token_count; ++i) {
-    if (s.TokenList(i) == s.first_parameter_name) {
-      s.TokenList(i) = first_hidden;
-    }
-    if (!s.second_parameter_name.empty() && s.TokenList(i) == s.second_parameter_name) {
-      s.TokenList(i) = second_hidden;
-    }
-  }
-}
-
 // A step written "-" and more than one term ("-K+1"): a "+" or "-" outside
 // parentheses after its leading minus.
 bool has_several_terms(const RunState& s, int first, int last) {
@@ -120,8 +103,10 @@ void translate_next_statement(Run& r) {
   const std::string reg = number_text(s.register_base + s.lookup_index - 1);
   s.current_line = s.ForLineText(d);
   tokenize_line(r);
+  // The FOR line read again names the function's parameters: they mean
+  // its hidden variables, as in every other line of the function.
   if (s.in_function_flag != kFalse) {
-    rename_parameters(s);
+    rename_function_parameters(s);
   }
   bool negative_step = false;
   if (detect_dsz_loop(r)) {

@@ -122,6 +122,20 @@ int line_number_value(std::string_view token) {
 
 }  // namespace
 
+void rename_function_parameters(RunState& s) {
+  const int f = s.user_function_count;
+  const std::string first_hidden = s.UserFunctionTable(f, 1);
+  const std::string second_hidden = s.UserFunctionTable(f, 3);
+  for (int i = 3; i <= s.token_count; ++i) {
+    if (s.TokenList(i) == s.first_parameter_name) {
+      s.TokenList(i) = first_hidden;
+    }
+    if (!s.second_parameter_name.empty() && s.TokenList(i) == s.second_parameter_name) {
+      s.TokenList(i) = second_hidden;
+    }
+  }
+}
+
 void begin_listing_line(Run& r) {
   RunState& s = r.s;
   tokenize_line(r);
@@ -137,17 +151,7 @@ void begin_listing_line(Run& r) {
   }
   s.call_context_depth = 0;
   if (s.in_function_flag != kFalse) {
-    const int f = s.user_function_count;
-    const std::string first_hidden = s.UserFunctionTable(f, 1);
-    const std::string second_hidden = s.UserFunctionTable(f, 3);
-    for (int i = 3; i <= s.token_count; ++i) {
-      if (s.TokenList(i) == s.first_parameter_name) {
-        s.TokenList(i) = first_hidden;
-      }
-      if (s.TokenList(i) == s.second_parameter_name) {
-        s.TokenList(i) = second_hidden;
-      }
-    }
+    rename_function_parameters(s);
   }
   for (int k = 1; k <= s.jump_target_count; ++k) {
     if (same_line_number(s.JumpTargetTable(k), line)) {

@@ -34,6 +34,9 @@ bool emit_literal_codes(Run& r, std::string_view token);
 
 // Ends the open listing line, or writes an empty line when none is open.
 void write_line_terminator(Run& r);
+// Inside a multi-line function: tokens 3 to the last that name the
+// function's parameters become its hidden variables.
+void rename_function_parameters(RunState& s);
 // The first step of every source line's translation: tokens, line
 // terminator, BASIC line header, line number, pending FOR, parameter
 // renaming inside a multi-line function, label line.

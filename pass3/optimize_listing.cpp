@@ -6,39 +6,9 @@
 
 namespace zyl59 {
 
-namespace {
-
-void show_banner(Run& r) {
-  r.con.color(11, 0);
-  r.con.print(std::string(68, '*'));
-  r.con.line_end();
-  r.con.print("       ZYL59 PASS THREE : OPTIMIZER");
-  r.con.line_end();
-  r.con.print(std::string(68, '*'));
-  r.con.line_end();
-  r.con.color(7, 0);
-}
-
-// The pauses after a line that is not empty: every line in line mode, a
-// full screen in page mode.
-void pause_after_line(Run& r, int line_mode, int page_mode, int screen_rows) {
-  if (line_mode != kFalse) {
-    wait_for_key(r);
-  }
-  if (page_mode != kFalse && r.con.cursor_row() >= screen_rows - 1) {
-    r.con.color(8, 0);
-    r.con.print("----- More -----");
-    r.con.color(7, 0);
-    wait_for_key(r);
-    r.con.clear();
-  }
-}
-
-}  // namespace
-
 void optimize_listing(Run& r, const std::string& listing_stem, int line_mode, int page_mode,
                       int screen_rows) {
-  show_banner(r);
+  print_banner(r, "       ZYL59 PASS THREE : OPTIMIZER");
   const std::string listing = listing_stem + ".SOA";
   const std::string optimized = listing_stem + ".OPT";
   r.files.open_read(1, listing);

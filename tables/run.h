@@ -26,6 +26,14 @@ struct Run {
 
 // Waits until a key is pressed and discards it.
 void wait_for_key(Run& r);
+// A pass banner: the title between two rows of 68 "*", in light cyan.
+void print_banner(Run& r, const char* title);
+// The pauses after a line of a pass: a key after every line in line mode;
+// in page mode, when the cursor has reached the screen's second-to-last
+// row, "----- More -----", a key and a clear screen.
+void pause_after_line(Run& r, int line_mode, int page_mode, int screen_rows);
+// A line that is empty or holds only blanks.
+bool is_blank_line(const std::string& line);
 // The branch that has nothing to do.
 inline void do_nothing() {}
 
