@@ -5,7 +5,10 @@
 #include <string>
 
 #include "tests/support/compile_run.h"
+#include "driver/end_of_run.h"
+#include "pass1/pass1.h"
 #include "tests/support/kv4_runner.h"
+#include "tests/support/memory_run.h"
 
 namespace zyl59::test {
 namespace {
@@ -142,6 +145,44 @@ TEST(PassLoopsTest, PassTwoCutsTheCommentAsPassOneDoes) {
   EXPECT_EQ(glued.state.current_line, "10 END");
   // The echo keeps the comment.
   EXPECT_NE(glued.screen.find("10 END'NOTE"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zyl59::test
+
+namespace zyl59::test {
+namespace {
+
+TEST(ExitStatusTest, TheErrorCountKeepsToEightBits) {
+  const struct {
+    int count;
+    int status;
+  } cases[] = {{0, 0}, {1, 1}, {254, 254}, {255, 254}, {256, 254}, {32767, 254}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(exit_status_for_count(c.count), c.status) << c.count;
+  }
+}
+
+TEST(ExitStatusTest, TheErrorCountStopsAt32767) {
+  MemoryRun m;
+  m.state().error_count = 32766;
+  count_errors(m.run(), 1);
+  EXPECT_EQ(m.state().error_count, 32767);
+  count_errors(m.run(), 5);
+  EXPECT_EQ(m.state().error_count, 32767);
+}
+
+TEST(ExitStatusTest, ThreeHundredErrorsExitWith254) {
+  Kv4Folder f;
+  std::string source = "\r\n";
+  for (int n = 1; n <= 300; ++n) {
+    source += std::to_string(n) + " FOO\r\n";  // a statement that does not exist
+  }
+  source += "999 END\r\n";
+  f.write("PROG.BAS", source);
+  const auto r = f.run({"PROG"}, "\n");
+  EXPECT_NE(r.text().find("PASS TWO NOT POSSIBLE: 300  ERRORS !"), std::string::npos);
+  EXPECT_EQ(r.status, 254);
 }
 
 }  // namespace
