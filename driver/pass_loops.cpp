@@ -12,6 +12,17 @@ namespace zyl59 {
 
 namespace {
 
+// Rows of text in one colour on black, each ended, then back to 7 on 0.
+template <std::size_t N>
+void print_rows(Run& r, const char* const (&rows)[N], int colour) {
+  r.con.color(colour, 0);
+  for (const char* row : rows) {
+    r.con.print(row);
+    r.con.line_end();
+  }
+  r.con.color(7, 0);
+}
+
 void reset_pass_one_values(RunState& s) {
   s.data_item_count = 0;
   s.variable_count = 0;
@@ -174,12 +185,7 @@ void show_register_notes(Run& r) {
       " and Reg #9 as seed.                                                  ",
       "----------------------------------------------------------------------",
   };
-  r.con.color(10, 0);
-  for (const char* row : kNotes) {
-    r.con.print(row);
-    r.con.line_end();
-  }
-  r.con.color(7, 0);
+  print_rows(r, kNotes, 10);
 }
 
 void ask_register_base(Run& r) {
@@ -216,12 +222,7 @@ void show_register_summary(Run& r) {
         "         not executed!                    ",
         "==========================================",
     };
-    r.con.color(12, 0);
-    for (const char* row : kWarning) {
-      r.con.print(row);
-      r.con.line_end();
-    }
-    r.con.color(7, 0);
+    print_rows(r, kWarning, 12);
   }
 }
 
