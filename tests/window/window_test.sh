@@ -75,8 +75,13 @@ fail() {
   exit 1
 }
 
-# The source program T.BAS of every run of a case (printf format).
+# The source program T.BAS of every run of a case (printf format), and its
+# optimized listing, derived by hand: the stack set-up routine (no variable,
+# register base 4: last register 3) and the digit-count routine, then line
+# 10 with its label (the entry point) and the PRINT of 1 (rule 5a leaves
+# the leading blank), line 20 with R/S.
 source_program='10 PRINT 1\r\n20 END\r\n'
+expected_listing="$(dirname "$0")/T.SOA.expected"
 
 # A folder of its own with a copy of kv4, a zyl59.ini naming that folder
 # and the source program.
@@ -265,9 +270,11 @@ final_key() {
   window_to_final_prompt
   last_key a
   wait_for_end
+  expect_status 0
   expect_status "$ref_status"
   check_window_screen "$folder/final.ppm"
   check_listing
+  cmp -s "$folder/T.SOA" "$expected_listing" || fail "T.SOA is not the listing derived by hand"
 }
 
 final_close() {
