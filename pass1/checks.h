@@ -10,10 +10,7 @@
 namespace zyl59 {
 
 // Statement frame.
-// Reports the error number at the column (error column and error number
-// are set first).
-void report_at(Run& r, int column, int number);
-// The same at the statement column.
+// Reports the error number at the statement column.
 void report_at_statement_column(Run& r, int number);
 
 void check_line_number(Run& r);

@@ -19,6 +19,12 @@ void report_error(Run& r) {
   count_errors(r, 1);
 }
 
+void report_at(Run& r, int column, int number) {
+  r.s.error_column = column;
+  r.s.error_number = number;
+  report_error(r);
+}
+
 void report_translation_error(Run& r) {
   r.con.color(14, 0);
   r.con.print("^ ");

@@ -25,10 +25,15 @@ bool is_relational_operator(std::string_view token);
 void strip_comment(Run& r);
 // Splits current line into the TokenList, with its reports.
 void tokenize_line(Run& r);
+// Removes n tokens from position pos; the later tokens move down and the
+// token count drops by n.
+void remove_tokens(RunState& s, int pos, int n);
 
 // A caret under error column and the message of error number; one more
 // error counted.
 void report_error(Run& r);
+// Sets error column and error number, then reports them.
+void report_at(Run& r, int column, int number);
 // A caret and "TRANSLATION ERROR" where the cursor stands; one more error.
 void report_translation_error(Run& r);
 // Adds n to the error count, saturating at 32767.

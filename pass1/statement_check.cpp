@@ -34,12 +34,6 @@ bool is_one_of(const std::array<std::string_view, N>& words, const std::string& 
 
 }  // namespace
 
-void report_at(Run& r, int column, int number) {
-  r.s.error_column = column;
-  r.s.error_number = number;
-  report_error(r);
-}
-
 void report_at_statement_column(Run& r, int number) { report_at(r, statement_column(r), number); }
 
 void check_line_number(Run& r) {

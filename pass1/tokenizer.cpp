@@ -32,16 +32,6 @@ void insert_token(RunState& s, int pos, const std::string& text) {
   s.token_count += 1;
 }
 
-// Removes the token at pos; the later tokens move down, the last entry is
-// emptied.
-void remove_token(RunState& s, int pos) {
-  for (int j = pos; j < s.token_count; ++j) {
-    s.TokenList(j) = s.TokenList(j + 1);
-  }
-  s.TokenList(s.token_count).clear();
-  s.token_count -= 1;
-}
-
 // A token made of relational characters ("=", "<>", ">=", "=<" ...).
 bool is_relational_token(const std::string& t) { return is_relational_char(first_code(t)); }
 
@@ -81,7 +71,7 @@ void join_power_operators(Run& r) {
     s.scan_position = i;
     if (token(r, i) == "*" && token(r, i + 1) == "*") {
       s.TokenList(i) = "^";
-      remove_token(s, i + 1);
+      remove_tokens(s, i + 1, 1);
     }
   }
 }
@@ -128,7 +118,7 @@ void move_sign_behind_operand(Run& r, int i) {
     powered = true;
     end = with_sign_changes(r, simple_operand_end(r, end + 2));
   }
-  remove_token(s, i + 1);
+  remove_tokens(s, i + 1, 1);
   int last = end - 1;
   if (powered) {
     insert_token(s, i + 1, "(");
@@ -166,7 +156,7 @@ void join_restore_star(Run& r) {
   RunState& s = r.s;
   if (s.token_count >= 3 && token(r, 2) == "RESTORE" && token(r, 3) == "*") {
     s.TokenList(2) = "RESTORE*";
-    remove_token(s, 3);
+    remove_tokens(s, 3, 1);
   }
 }
 
@@ -269,6 +259,13 @@ void check_string_operands(Run& r) {
       report_error(r);
     }
   }
+}
+
+void remove_tokens(RunState& s, int pos, int n) {
+  for (int j = pos; j <= s.token_count; ++j) {
+    s.TokenList(j) = s.TokenList.peek(j + n);
+  }
+  s.token_count -= n;
 }
 
 void tokenize_line(Run& r) {

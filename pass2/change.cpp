@@ -19,18 +19,18 @@ void translate_change_statement(Run& r) {
   const bool text_to_array = ends_with(first, "$");
   const std::string text_operand = text_to_array ? first : second;
   const std::string array_operand = (text_to_array ? second : first) + "(";
-  const int j = variable_number(s, text_operand);
+  const auto text_register = variable_register(s, text_operand);
   const int a = is_array_name(s, array_operand);
   // The loop's label is the CHANGE line's own, which the line's head left
   // unwritten.
   const int k = jump_target_number(s, s.TokenList(1));
-  if (j == 0 || a == 0 || k == 0) {
+  if (!text_register || a == 0 || k == 0) {
     report_translation_error(r);
     return;
   }
   const std::string routine = array_routine_key(s, a);
   const std::string label = s.KeyMnemonicTable(10 + k);
-  const std::string reg = number_text(s.register_base + j - 1);
+  const std::string reg = number_text(*text_register);
   if (text_to_array) {
     // Element 0 = 5 and register 02 = 5; then the two digits at pair
     // position register 02, counted from the low end, go into the next

@@ -25,6 +25,14 @@ int variable_number(const RunState& s, std::string_view name) {
   return 0;
 }
 
+std::optional<int> variable_register(const RunState& s, std::string_view name) {
+  const int j = variable_number(s, name);
+  if (j == 0) {
+    return std::nullopt;
+  }
+  return s.register_base + j - 1;
+}
+
 std::string constant_keys(std::string_view token) {
   const std::size_t e = token.find('E');
   if (e == std::string_view::npos) {

@@ -2,6 +2,7 @@
 // token range of the current line in the calculator's display.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,8 @@ int is_array_name(const RunState& s, std::string_view context_name);
 // The number j of the scalar variable (its register is register base +
 // j - 1), 0 when the name is no variable.
 int variable_number(const RunState& s, std::string_view name);
+// The register of the scalar variable, nothing when the name is no
+// variable.
+std::optional<int> variable_register(const RunState& s, std::string_view name);
 
 }  // namespace zyl59

@@ -68,9 +68,8 @@ void translate_for_statement(Run& r) {
   s.ForStack(d, kStepLast) = std::to_string(step_last);
   s.for_pending_flag = kTrue;
   translate_operand(r, 5, start_last);
-  const int j = variable_number(s, s.TokenList(3));
-  if (j != 0) {
-    emit_keystrokes(r, " STO " + number_text(s.register_base + j - 1), 1);
+  if (const auto reg = variable_register(s, s.TokenList(3))) {
+    emit_keystrokes(r, " STO " + number_text(*reg), 1);
   }
 }
 

@@ -16,8 +16,8 @@ namespace {
 // The register of a hidden or result variable as number text, empty when
 // the name is no variable.
 std::string register_text(const RunState& s, const std::string& name) {
-  const int j = variable_number(s, name);
-  return j == 0 ? std::string() : number_text(s.register_base + j - 1);
+  const auto reg = variable_register(s, name);
+  return reg ? number_text(*reg) : std::string();
 }
 
 // With two parameters the caller leaves the second argument in the display

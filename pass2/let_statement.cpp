@@ -3,6 +3,7 @@
 // an array element through register 3, or a flag.
 #include "pass2/let_statement.h"
 
+#include <optional>
 #include <string>
 
 #include "pass1/pass1.h"
@@ -47,12 +48,11 @@ bool is_built_in_function(const RunState& s, const std::string& name) {
   return false;
 }
 
-// The register of a scalar target, -1 when its name is no variable.
-int target_register(Run& r, const std::string& written) {
+// The register of a scalar target, nothing when its name is no variable.
+std::optional<int> target_register(Run& r, const std::string& written) {
   const std::string name = normalize_name(r, written);
   r.s.special_name_flag = kFalse;
-  const int j = variable_number(r.s, name);
-  return j == 0 ? -1 : r.s.register_base + j - 1;
+  return variable_register(r.s, name);
 }
 
 // True when a token of the right-hand side names one of the targets.
@@ -84,7 +84,7 @@ struct LetContext {
   int first = 0;  // first position of the right-hand side
   int amp = 0;    // position of the join's "&", 0 without a join
   LaterTargets later = LaterTargets::recompute;
-  int first_register = -1;
+  std::optional<int> first_register;
   std::string right_hand_side_type = "*";
 };
 
@@ -99,7 +99,7 @@ void translate_element_target(Run& r, const LetContext& c, int n, bool from_firs
   emit_keystrokes(r, "( ", 0);
   translate_range(r, field_position(s, n, 1), field_position(s, n, 2));
   if (from_first) {
-    emit_keystrokes(r, " ) RCL" + number_text(c.first_register), 0);
+    emit_keystrokes(r, " ) RCL" + number_text(*c.first_register), 0);
   } else if (c.amp == 0) {
     emit_keystrokes(r, " ) ( ", 0);
     translate_range(r, c.first, s.token_count);
@@ -133,7 +133,7 @@ void translate_scalar_target(Run& r, const LetContext& c, int n, bool from_first
   const bool recall = from_first && !is_flag_name(name);
   bool flag_target = false;
   if (recall) {
-    emit_keystrokes(r, "RCL" + number_text(c.first_register), 0);
+    emit_keystrokes(r, "RCL" + number_text(*c.first_register), 0);
   } else if (c.amp != 0) {
     emit_keystrokes(r, "( ( ( ", 0);
     emit_join_keys(r, c.first, c.amp);
@@ -155,12 +155,8 @@ void translate_scalar_target(Run& r, const LetContext& c, int n, bool from_first
     translate_range(r, c.first, s.token_count);
   }
   if (!flag_target) {
-    const int j = variable_number(s, name);
-    if (j != 0) {
-      emit_keystrokes(
-          r,
-          (recall ? "" : " )") + s.rounding_sequence + "STO" + number_text(s.register_base + j - 1),
-          0);
+    if (const auto reg = variable_register(s, name)) {
+      emit_keystrokes(r, (recall ? "" : " )") + s.rounding_sequence + "STO" + number_text(*reg), 0);
     }
   }
 }
@@ -236,7 +232,7 @@ void translate_let_statement(Run& r) {
       c.later = LaterTargets::refused;
     } else {
       c.first_register = target_register(r, first_name);
-      if (c.first_register >= 0) {
+      if (c.first_register) {
         c.later = LaterTargets::from_first;
       }
     }

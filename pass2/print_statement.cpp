@@ -24,15 +24,6 @@ bool begins_with_quote(const std::string& t) { return !t.empty() && t.front() ==
 // FIX takes one digit.
 constexpr int kMostDecimals = 9;
 
-// Removes n tokens from position pos on; the later tokens move down and
-// the emptied places at the end become empty texts.
-void remove_tokens(RunState& s, int pos, int n) {
-  for (int j = pos; j <= s.token_count; ++j) {
-    s.TokenList(j) = s.TokenList.peek(j + n);
-  }
-  s.token_count -= n;
-}
-
 // Scans one item from position i with the parenthesis depth given: stops
 // past the last token or at a "," or ";" outside parentheses, and returns
 // that position. comma tells whether it stopped at a ",".

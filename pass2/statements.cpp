@@ -91,9 +91,7 @@ void translate_clear_statement(Run& r) {
   } else if (argument == "2") {
     emit_keystrokes(r, "OP 00", 1);
   } else {
-    s.error_column = static_cast<int>(s.TokenList(1).size()) + 1;
-    s.error_number = 18;
-    report_error(r);
+    report_at(r, static_cast<int>(s.TokenList(1).size()) + 1, 18);
   }
 }
 
@@ -133,11 +131,11 @@ void translate_option_statement(Run& r) {
   } else if (word == "LISTREG") {
     const long n = rounded_value(s.TokenList(4));
     if (n < 0 || n > 99) {
-      s.error_column = static_cast<int>(s.TokenList(1).size() + s.TokenList(2).size() +
-                                        s.TokenList(3).size()) +
-                       1;
-      s.error_number = 15;
-      report_error(r);
+      report_at(r,
+                static_cast<int>(s.TokenList(1).size() + s.TokenList(2).size() +
+                                 s.TokenList(3).size()) +
+                    1,
+                15);
       return;
     }
     emit_keystrokes(r, key_digits(std::to_string(n)) + "INV LST", 1);

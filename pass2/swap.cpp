@@ -94,9 +94,7 @@ void translate_swap_statement(Run& r) {
   const bool more_operands = operand_count == 2 && comma <= s.token_count;
   if (malformed || operand_count != 2 || more_operands || types[0] != types[1] ||
       types.find('%') != std::string::npos) {
-    s.error_column = 1;
-    s.error_number = 3;
-    report_error(r);
+    report_at(r, 1, 3);
   }
 }
 
