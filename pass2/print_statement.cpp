@@ -205,6 +205,12 @@ void emit_print_codes(Run& r, PrintList& p) {
   } else if (n == 5 || n == 10 || n == 15) {
     emit_keystrokes(r, " OP 05 OP 00", 1);
   } else {
+    // The last quarter is filled with blanks on the right, so that its
+    // characters follow the others with no gap (a value of fewer than 10
+    // digits would stand at the right of its quarter).
+    for (int k = n; n > 0 && k % 5 != 0; ++k) {
+      emit_printer_code(r, ' ');
+    }
     emit_keystrokes(r, " OP" + number_text(p.print_quarter), 0);
     emit_keystrokes(r, " OP 05 OP 00", 1);
   }

@@ -106,11 +106,11 @@ TEST(PrintProgramTest, NumbersLabelsTextsTabAndImages) {
           block("80",
                 "( RCL 4 ) OP 1 ( RCL 4 ) OP 2 ( RCL 4 ) OP 3 ( RCL 4 ) OP 4  OP 05 OP 00\r\n"
                 "( RCL 4 ) OP 1  OP 05 OP 00\r\n") +
-          block("90", " 3 5 1 7 3 6 4 1 2 7 OP 1  3 7 6 2 3 2 2 6 OP 2 OP 05 OP 00\r\n") +
-          block("100", " 1 3 1 4 1 5 OP 1 OP 05 OP 00\r\n") +
+          block("90", " 3 5 1 7 3 6 4 1 2 7 OP 1  3 7 6 2 3 2 2 6 0 0 OP 2 OP 05 OP 00\r\n") +
+          block("100", " 1 3 1 4 1 5 0 0 0 0 OP 1 OP 05 OP 00\r\n") +
           block("110",
                 " 3 7 2 3 1 7 0 0 4 2 OP 1  1 3 2 7 4 1 1 7 0 0 OP 2  3 2 2 1 0 0 4 4 0 0 OP 3  "
-                "2 4 3 6 OP 4 OP 05 OP 00\r\n") +
+                "2 4 3 6 0 0 0 0 0 0 OP 4 OP 05 OP 00\r\n") +
           block("120", "( (  5  ) OP 07 ) \r\n") + block("130", "FIX 7\r\n" + using_x) +
           block("140", "NOP\r\n") + block("150", "ENG  FIX 8\r\n" + using_x) +
           block("160", "NOP\r\n") + block("170", "FIX 9\r\n" + using_x) + block("180", "NOP\r\n") +
@@ -176,13 +176,13 @@ TEST(LetPrintProgramTest, Kv4OptimizesAndReports) {
                       "STO 07\r\n") +
                 block("80", "1 3 6 4 OP 04 RCL 04 OP 06 OP 00\r\n") +
                 block("90", "RCL 07 OP 01 RCL 07 OP 02 OP 05 OP 00\r\n") +
-                block("100", "2 3 2 4 OP 01 OP 05 OP 00\r\n") +
+                block("100", "2 3 2 4 0 0 0 0 0 0 OP 01 OP 05 OP 00\r\n") +
                 block("110", "FIX 9\r\nRCL 05 PRT\r\nINV ENG INV FIX\r\n") +
                 block("120", "NOP\r\n") + block("130", "R/S\r\n"));
   const std::string rule(62, '-');
   const std::string report = rule +
                              "\n Program                      : PROG"
-                             "\n Number of steps occupied     : 184"
+                             "\n Number of steps occupied     : 190"
                              "\n Partition for data registers : 2 OP 17 with 800 steps available."
                              "\n For program execution: [PGM 01 if in 'ZENTRAMOLUXIA' mode]"
                              "\n                        RAD CMS SBR ADV"

@@ -348,7 +348,8 @@ TEST(PrintTest, AllTextListsOfMoreThanFourItems) {
 
 TEST(PrintTest, QuotedTextOverTheQuarters) {
   run_cases({
-      {"10 PRINT \"ABCDEFG\"", kPrint, " 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 OP 2 OP 05 OP 00\r\n"},
+      {"10 PRINT \"ABCDEFG\"", kPrint,
+       " 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 0 0 0 0 0 0 OP 2 OP 05 OP 00\r\n"},
       {"10 PRINT \"ABCDE\"", kPrint, " 1 3 1 4 1 5 1 6 1 7 OP 1  OP 05 OP 00\r\n"},
       {"10 PRINT \"ABCDEFGHIJKLMNO\"", kPrint,
        " 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 2 3 2 4 2 5 OP 2  2 6 2 7 2 8 2 9 3 2 OP 3  OP 05 "
@@ -359,15 +360,15 @@ TEST(PrintTest, QuotedTextOverTheQuarters) {
       {"10 PRINT \"ABCDEFGHIJKLMNOPQRSTUVWXY\"", kPrint,
        " 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 2 3 2 4 2 5 OP 2  2 6 2 7 2 8 2 9 3 2 OP 3  3 3 3 4 "
        "3 5 3 6 3 7 OP 4  OP 5 OP 00\r\n"},
-      {"10 PRINT \"79\"", kPrint, " 0 8 1 2 OP 1 OP 05 OP 00\r\n"},
+      {"10 PRINT \"79\"", kPrint, " 0 8 1 2 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
       // A character the printer lacks prints as a blank.
-      {"10 PRINT \"#\"", kPrint, " 0 0 OP 1 OP 05 OP 00\r\n"},
+      {"10 PRINT \"#\"", kPrint, " 0 0 0 0 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
       // No separator after the quoted text: the next token is skipped.
-      {"10 PRINT \"A\" X", kPrint, " 1 3 OP 1 OP 05 OP 00\r\n"},
-      {"10 PRINT \"AB\";", kPrint, " 1 3 1 4 OP 1 OP 05 OP 00\r\n"},
-      {"10 PRINT \"AB\";\"CD\"", kPrint, " 1 3 1 4 1 5 1 6 OP 1 OP 05 OP 00\r\n"},
+      {"10 PRINT \"A\" X", kPrint, " 1 3 0 0 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
+      {"10 PRINT \"AB\";", kPrint, " 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
+      {"10 PRINT \"AB\";\"CD\"", kPrint, " 1 3 1 4 1 5 1 6 0 0 OP 1 OP 05 OP 00\r\n"},
       {"10 PRINT \"AB\",\"CD\"", kPrint,
-       " 1 3 1 4 OP 1 OP 05 OP 00\r\n 1 5 1 6 OP 1 OP 05 OP 00\r\n"},
+       " 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n 1 5 1 6 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
   });
 }
 
@@ -389,8 +390,9 @@ TEST(PrintTest, LabelsBesideNumbers) {
 TEST(PrintTest, QuartersAreClearedAfterEveryPrint) {
   run_cases({
       {"10 PRINT \"ABCDEFGHIJKL\",\"HI\"", kPrint,
-       " 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 2 3 2 4 2 5 OP 2  2 6 2 7 OP 3 OP 05 OP 00\r\n"
-       " 2 3 2 4 OP 1 OP 05 OP 00\r\n"},
+       " 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 2 3 2 4 2 5 OP 2  2 6 2 7 0 0 0 0 0 0 OP 3 OP 05 "
+       "OP 00\r\n"
+       " 2 3 2 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
       {"10 PRINT \"X=\";X", kPrint, " 4 4 6 4 OP 04 ( RCL 10 ) OP 06 OP 00 \r\n"},
       {"10 PRINT \"ABCDE\"", kPrint, " 1 3 1 4 1 5 1 6 1 7 OP 1  OP 05 OP 00\r\n"},
       // A label never printed (TAB plots without it) is cleared at the end.
@@ -409,13 +411,13 @@ TEST(PrintTest, QuartersAreClearedAfterEveryPrint) {
 // Mend: quoted items separated by ";" are all joined into one text.
 TEST(PrintTest, QuotedItemsSeparatedBySemicolonsAreOneText) {
   run_cases({
-      {"10 PRINT \"A\";\"B\";\"C\"", kPrint, " 1 3 1 4 1 5 OP 1 OP 05 OP 00\r\n"},
+      {"10 PRINT \"A\";\"B\";\"C\"", kPrint, " 1 3 1 4 1 5 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
       {"10 PRINT \"A\";\"B\";\"C\";\"D\";\"E\";\"F\"", kPrint,
-       " 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 OP 2 OP 05 OP 00\r\n"},
+       " 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 0 0 0 0 0 0 0 0 OP 2 OP 05 OP 00\r\n"},
       {"10 PRINT \"AB\";\"CD\";\"EF\";X", kPrint,
        " 1 3 1 4 1 5 1 6 OP 04 ( RCL 10 ) OP 06 OP 00 \r\n"},
       {"10 PRINT \"A\";\"B\",\"C\";\"D\"", kPrint,
-       " 1 3 1 4 OP 1 OP 05 OP 00\r\n 1 5 1 6 OP 1 OP 05 OP 00\r\n"},
+       " 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n 1 5 1 6 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
   });
 }
 
@@ -487,6 +489,34 @@ TEST(PrintTest, PrintUsingWithMoreThanNineDecimals) {
        {"10 PRINT USING 100;X", kPrint, "FIX 9\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n"}},
       {".#########^^^",
        {"10 PRINT USING 100;X", kPrint, "ENG  FIX 9\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n"}},
+  });
+}
+
+// Mend: a literal printed on its own line starts at column 1 with no gap
+// inside it. Its last, partial quarter is filled with blank codes on the
+// right; a value of fewer than 10 digits would stand at the right of its
+// quarter ("FG" keyed as 2122 prints "   FG").
+TEST(PrintTest, LiteralsFillTheirLastQuarterWithBlanks) {
+  run_cases({
+      {"10 PRINT \"HI\"", kPrint, " 2 3 2 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
+      {"10 PRINT \"FG\"", kPrint, " 2 1 2 2 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
+      {"10 PRINT \"HELLO WORLD\"", kPrint,
+       " 2 3 1 7 2 7 2 7 3 2 OP 1  0 0 4 3 3 2 3 5 2 7 OP 2  1 6 0 0 0 0 0 0 0 0 OP 3 OP 05 "
+       "OP 00\r\n"},
+      {"10 PRINT \"ABCDEFGHIJKLMNOPQRS\"", kPrint,
+       " 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 2 3 2 4 2 5 OP 2  2 6 2 7 2 8 2 9 3 2 OP 3  3 3 3 4 "
+       "3 5 3 6 0 0 OP 4 OP 05 OP 00\r\n"},
+      // Blanks inside the text are codes like any other character.
+      {"10 PRINT \"A B\"", kPrint, " 1 3 0 0 1 4 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
+      {"10 PRINT \"AB\";\"CDEFG\"", kPrint,
+       " 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 0 0 0 0 0 0 OP 2 OP 05 OP 00\r\n"},
+      {"10 PRINT X;\"HI\"", kPrint,
+       "( RCL 10 ) PRT \r\n 2 3 2 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
+      // A label keeps its place at the right of quarter 4, beside the value.
+      {"10 PRINT \"HI\";X", kPrint, " 2 3 2 4 OP 04 ( RCL 10 ) OP 06 OP 00 \r\n"},
+      // Text in an expression or a variable keeps its value.
+      {"10 PRINT X+\"HI\"", kPrint, "( RCL 10  +  2 3 2 4 ) PRT \r\n"},
+      {"10 LET A$ = \"HI\"", kPrint, "(  2 3 2 4 ) STO 12\r\n"},
   });
 }
 
