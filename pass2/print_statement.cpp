@@ -115,10 +115,12 @@ void translate_expression_item(Run& r, PrintList& p, int& i) {
     }
     return;
   }
-  if (p.semicolon_flag == kTrue) {
-    emit_keystrokes(r, "OP 06 OP 00 ", 1);
-  } else if (is_text_item(first)) {
+  // A text beside a label prints as text: quarter 1 with the label in
+  // quarter 4, as OP 06 prints a number beside it.
+  if (is_text_item(first)) {
     emit_keystrokes(r, "OP 01 OP 05 OP 00 ", 1);
+  } else if (p.semicolon_flag == kTrue) {
+    emit_keystrokes(r, "OP 06 OP 00 ", 1);
   } else {
     emit_keystrokes(r, "PRT ", 1);
   }

@@ -376,8 +376,9 @@ TEST(PrintTest, LabelsBesideNumbers) {
   run_cases({
       {"10 PRINT \"AB\";X", kPrint, " 1 3 1 4 OP 04 ( RCL 10 ) OP 06 OP 00 \r\n"},
       {"10 PRINT \"ABCDEF\";X", kPrint, " 1 3 1 4 1 5 1 6 OP 04 ( RCL 10 ) OP 06 OP 00 \r\n"},
-      // The label test comes before the text test.
-      {"10 PRINT \"AB\";A$", kPrint, " 1 3 1 4 OP 04 ( RCL 12 ) OP 06 OP 00 \r\n"},
+      // A text beside the label prints as text (quarter 1 and the label in
+      // quarter 4), not as the number that holds its codes.
+      {"10 PRINT \"AB\";A$", kPrint, " 1 3 1 4 OP 04 ( RCL 12 ) OP 01 OP 05 OP 00 \r\n"},
       {"10 PRINT \"X=\";X;\"Y=\";Y", kPrint,
        " 4 4 6 4 OP 04 ( RCL 10 ) OP 06 OP 00 \r\n 4 5 6 4 OP 04 ( RCL 11 ) OP 06 OP 00 \r\n"},
       {"10 PRINT \"AB\";X;Y", kPrint,
@@ -517,6 +518,25 @@ TEST(PrintTest, LiteralsFillTheirLastQuarterWithBlanks) {
       // Text in an expression or a variable keeps its value.
       {"10 PRINT X+\"HI\"", kPrint, "( RCL 10  +  2 3 2 4 ) PRT \r\n"},
       {"10 LET A$ = \"HI\"", kPrint, "(  2 3 2 4 ) STO 12\r\n"},
+  });
+}
+
+// Mend: a label followed by a text item prints the text (quarter 1, the
+// label in quarter 4) instead of the number that holds its codes.
+TEST(PrintTest, TextBesideALabel) {
+  run_cases({
+      {"10 PRINT \"ABCDEF\";A$", kPrint,
+       " 1 3 1 4 1 5 1 6 OP 04 ( RCL 12 ) OP 01 OP 05 OP 00 \r\n"},
+      {"10 PRINT \"AB\";CHR$(X)", kPrint,
+       " 1 3 1 4 OP 04 ( ( RCL 10 ) IXI INT ) OP 01 OP 05 OP 00 \r\n"},
+      {"10 PRINT \"AB\";A$(X)",
+       {"X", {"A$( 10 -1"}},
+       " 1 3 1 4 OP 04 ( ( RCL 10 ) SBR PRT RC* 00 ) OP 01 OP 05 OP 00 \r\n"},
+      {"10 PRINT \"AB\";A$;X", kPrint,
+       " 1 3 1 4 OP 04 ( RCL 12 ) OP 01 OP 05 OP 00 \r\n( RCL 10 ) PRT \r\n"},
+      // The label is still loaded when TAB has plotted.
+      {"10 PRINT \"AB\";TAB(5);\"*\";A$", kPrint,
+       " 1 3 1 4 OP 04 ( (  5  ) OP 07 ) \r\n( RCL 12 ) OP 01 OP 05 OP 00 \r\n"},
   });
 }
 
