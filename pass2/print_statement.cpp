@@ -75,6 +75,33 @@ void begin_print_using(Run& r, PrintList& p) {
   remove_tokens(s, 3, std::min(3, s.token_count - 2));
 }
 
+// An item with nothing in it prints nothing. Such an item is ended by a
+// separator at the start of the list or right after another separator;
+// that separator is dropped, so PRINT X;;Y is PRINT X;Y, PRINT ; is PRINT
+// and PRINT X;; is PRINT X;.
+void drop_empty_items(RunState& s) {
+  int depth = 0;
+  bool after_separator = true;
+  int i = 3;
+  while (i <= s.token_count) {
+    const std::string& t = s.TokenList(i);
+    const bool separator = depth == 0 && (t == ";" || t == ",");
+    if (separator && after_separator) {
+      remove_tokens(s, i, 1);
+      continue;
+    }
+    if (!begins_with_quote(t)) {
+      if (ends_with(t, "(")) {
+        depth += 1;
+      } else if (t == ")") {
+        depth -= 1;
+      }
+    }
+    after_separator = separator;
+    i += 1;
+  }
+}
+
 void translate_expression_item(Run& r, PrintList& p, int& i) {
   RunState& s = r.s;
   s.expression_start = i;
@@ -224,6 +251,7 @@ void translate_print_statement(Run& r) {
   if (s.TokenList.peek(3) == "USING") {
     begin_print_using(r, p);
   }
+  drop_empty_items(s);
   if (s.token_count == 2) {
     emit_keystrokes(r, "ADV", 1);
     if (p.using_flag == kTrue) {

@@ -540,5 +540,33 @@ TEST(PrintTest, TextBesideALabel) {
   });
 }
 
+// Mend: an empty item prints nothing and writes no key.
+TEST(PrintTest, EmptyItems) {
+  run_cases({
+      {"10 PRINT ;", kPrint, "ADV\r\n"},
+      {"10 PRINT ,", kPrint, "ADV\r\n"},
+      {"10 PRINT ;,;", kPrint, "ADV\r\n"},
+      {"10 PRINT X;;Y", kPrint, "( RCL 10 ) PRT \r\n( RCL 11 ) PRT \r\n"},
+      {"10 PRINT X,,Y", kPrint, "( RCL 10 ) PRT \r\n( RCL 11 ) PRT \r\n"},
+      {"10 PRINT ;X", kPrint, "( RCL 10 ) PRT \r\n"},
+      {"10 PRINT X;;", kPrint, "( RCL 10 ) PRT \r\n"},
+      {"10 PRINT A$;;B$", kPrint, "( RCL 12 ) OP 1 ( RCL 13 ) OP 2  OP 05 OP 00\r\n"},
+      {"10 PRINT \"A\";;\"B\"", kPrint, " 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
+      // The separator right after an item is the one that stays.
+      {"10 PRINT \"AB\";,X", kPrint, " 1 3 1 4 OP 04 ( RCL 10 ) OP 06 OP 00 \r\n"},
+      {"10 PRINT \"AB\",;X", kPrint,
+       " 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n( RCL 10 ) PRT \r\n"},
+      // Separators inside parentheses end no item.
+      {"10 PRINT A(I,J);;X",
+       {"I J X", {"A( 3 5"}},
+       "( (  ( RCL 10  ) * 6 +  ( RCL 11 )  ) SBR PRT RC* 00 ) PRT \r\n( RCL 12 ) PRT \r\n"},
+  });
+  run_using_cases({
+      {"####.#######",
+       {"10 PRINT USING 100;;X", kPrint, "FIX 7\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n"}},
+      {"####.#######", {"10 PRINT USING 100;,", kPrint, "FIX 7\r\nADV\r\nINV ENG INV FIX\r\n"}},
+  });
+}
+
 }  // namespace
 }  // namespace zyl59::test
