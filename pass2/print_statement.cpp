@@ -46,33 +46,63 @@ bool is_text_item(const std::string& first) {
   return ends_with(first, "$") || ends_with(first, "$(");
 }
 
-// PRINT USING: the display format of the image, and the prefix removed.
+// PRINT USING: the image's decimals and form are taken, and the prefix
+// removed; the format keys follow once the items are known.
 void begin_print_using(Run& r, PrintList& p) {
   RunState& s = r.s;
   p.using_flag = kTrue;
-  bool found = false;
   for (int k = 1; k <= s.image_count; ++k) {
     if (s.ImageTable(k, 0) == s.TokenList.peek(4)) {
       const std::string& image = s.ImageTable(k, 1);
       const std::size_t dot = image.find('.');
       const int position = dot == std::string::npos ? 0 : static_cast<int>(dot) + 1;
       if (ends_with(image, "^^^")) {
+        p.engineering_image = kTrue;
         p.image_decimals = std::min(10 - position, kMostDecimals);
-        emit_keystrokes(r, "ENG  FIX" + number_text(p.image_decimals), 1);
       } else {
         p.image_decimals = std::min(12 - position, kMostDecimals);
-        emit_keystrokes(r, "FIX" + number_text(p.image_decimals), 1);
       }
-      found = true;
+      p.image_found = kTrue;
       break;
     }
   }
-  if (!found) {
+  if (p.image_found == kFalse) {
     report_translation_error(r);
   }
   // USING, the image line number and the separator after it (whatever
   // token that is); a statement that ends earlier has no items.
   remove_tokens(s, 3, std::min(3, s.token_count - 2));
+}
+
+// The display format of the image. An engineering image whose first item
+// is text keys ENG only before the first number: a text quarter must be
+// keyed outside engineering form.
+void emit_display_format(Run& r, PrintList& p, bool text_first) {
+  if (p.image_found == kFalse) {
+    return;
+  }
+  if (p.engineering_image == kTrue && !text_first) {
+    emit_keystrokes(r, "ENG  FIX" + number_text(p.image_decimals), 1);
+    p.engineering_display = kTrue;
+  } else {
+    emit_keystrokes(r, "FIX" + number_text(p.image_decimals), 1);
+  }
+}
+
+// Before the keys of a text quarter (a literal, a label, a text value).
+void leave_engineering(Run& r, PrintList& p) {
+  if (p.engineering_display == kTrue) {
+    emit_separated(r, "INV ENG ");
+    p.engineering_display = kFalse;
+  }
+}
+
+// Before a number that an engineering image formats.
+void enter_engineering(Run& r, PrintList& p) {
+  if (p.engineering_image == kTrue && p.engineering_display == kFalse) {
+    emit_separated(r, "ENG ");
+    p.engineering_display = kTrue;
+  }
 }
 
 // An item with nothing in it prints nothing. Such an item is ended by a
@@ -111,6 +141,7 @@ void translate_expression_item(Run& r, PrintList& p, int& i) {
   s.expression_end = i - 1;
   const std::string first = s.TokenList(s.expression_start);
   if (p.all_text_flag == kTrue) {
+    leave_engineering(r, p);
     emit_keystrokes(r, "( ", 0);
     translate_expression(r);
     emit_separated(r, ") OP" + number_text(p.print_quarter % 5) + " ");
@@ -124,6 +155,10 @@ void translate_expression_item(Run& r, PrintList& p, int& i) {
   }
   if (first == "TAB(") {
     p.tab_flag = kTrue;
+  } else if (is_text_item(first)) {
+    leave_engineering(r, p);
+  } else {
+    enter_engineering(r, p);
   }
   emit_keystrokes(r, "( ", 0);
   translate_expression(r);
@@ -253,6 +288,7 @@ void translate_print_statement(Run& r) {
   }
   drop_empty_items(s);
   if (s.token_count == 2) {
+    emit_display_format(r, p, false);
     emit_keystrokes(r, "ADV", 1);
     if (p.using_flag == kTrue) {
       emit_keystrokes(r, "INV ENG INV FIX", 1);
@@ -262,6 +298,8 @@ void translate_print_statement(Run& r) {
   p.all_text_flag = kFalse;
   p.print_quarter = 1;
   analyse_print_list(r, p);
+  const std::string& first = s.TokenList(3);
+  emit_display_format(r, p, begins_with_quote(first) || is_text_item(first));
   p.semicolon_flag = kFalse;
   p.tab_flag = kFalse;
   for (int i = 3; i <= s.token_count; ++i) {
@@ -272,6 +310,7 @@ void translate_print_statement(Run& r) {
       if (s.TokenList.peek(i + 1) == ";" && i != s.token_count - 1) {
         p.semicolon_flag = kTrue;
       }
+      leave_engineering(r, p);
       emit_print_codes(r, p);
       i += 1;  // the separator, whatever token it is
       continue;

@@ -14,6 +14,13 @@ struct PrintList {
   int using_flag = kFalse;
   // Digits after the decimal point of the PRINT USING image.
   int image_decimals = 0;
+  // -1 when the PRINT USING image line was found.
+  int image_found = kFalse;
+  // -1 when the image ends in "^^^": numbers print in engineering form.
+  int engineering_image = kFalse;
+  // -1 while the keys of the statement leave the display in engineering
+  // form, where OP 01 to OP 04 take only 8 digits of a text quarter.
+  int engineering_display = kFalse;
   // -1 when every item is a text variable or text element.
   int all_text_flag = kFalse;
   // Next quarter of the print line to load: 1 to 4, 5 when it is full.

@@ -191,6 +191,56 @@ TEST(LetPrintProgramTest, Kv4OptimizesAndReports) {
   EXPECT_NE(r.text().find(report), std::string::npos) << r.text();
 }
 
+// Text on the printer through the real kv4, in the optimized listing: a
+// literal fills its last quarter with blanks, text under an engineering
+// image is keyed with ENG off, a text beside a label prints as text, and
+// empty items print nothing. Registers: A$ 4, X 5.
+TEST(PrintProgramTest, Kv4TextOnThePrinter) {
+  Kv4Folder f;
+  f.write("PROG.BAS", crlf_lines({
+                          "",
+                          "10 LET A$ = \"HI\"",
+                          "20 LET X = 2",
+                          "30 PRINT \"HELLO WORLD\"",
+                          "40 PRINT \"HI\"",
+                          "50 PRINT USING 200;\"RESULTS\"",
+                          "60 PRINT USING 200;\"X=\";X",
+                          "70 PRINT USING 200;X;A$;X",
+                          "75 PRINT USING 200;X;\"AB\"",
+                          "80 PRINT \"AB\";A$",
+                          "90 PRINT X;;X",
+                          "100 PRINT ;",
+                          "110 PRINT ,",
+                          "200 : #.########^^^",
+                          "210 END",
+                      }));
+  const auto r = f.run({"PROG", "/50"}, "\n\n\n");
+  EXPECT_EQ(r.status, 0) << r.text();
+  const std::string listing = r.file("PROG.SOA");
+  const std::size_t first = listing.find("\r\n{BASIC line #10}");
+  ASSERT_NE(first, std::string::npos) << listing;
+  EXPECT_EQ(
+      listing.substr(first),
+      block("10", "LBL A\r\n( 2 3 2 4 ) STO 04\r\n") + block("20", " 2 STO 05\r\n") +
+          block("30",
+                "2 3 1 7 2 7 2 7 3 2 OP 01 0 0 4 3 3 2 3 5 2 7 OP 02 1 6 0 0 0 0 0 0 0 0 OP 03 "
+                "OP 05 OP 00\r\n") +
+          block("40", "2 3 2 4 0 0 0 0 0 0 OP 01 OP 05 OP 00\r\n") +
+          block("50",
+                "FIX 8\r\n3 5 1 7 3 6 4 1 2 7 OP 01 3 7 3 6 0 0 0 0 0 0 OP 02 OP 05 OP 00\r\n"
+                "INV ENG INV FIX\r\n") +
+          block("60", "FIX 8\r\n4 4 6 4 OP 04 ENG RCL 05 OP 06 OP 00\r\nINV ENG INV FIX\r\n") +
+          block("70",
+                "ENG FIX 8\r\nRCL 05 PRT\r\nINV ENG RCL 04 OP 01 OP 05 OP 00\r\nENG RCL 05 PRT\r\n"
+                "INV ENG INV FIX\r\n") +
+          block("75",
+                "ENG FIX 8\r\nRCL 05 PRT\r\nINV ENG 1 3 1 4 0 0 0 0 0 0 OP 01 OP 05 OP 00\r\n"
+                "INV ENG INV FIX\r\n") +
+          block("80", "1 3 1 4 OP 04 RCL 04 OP 01 OP 05 OP 00\r\n") +
+          block("90", "RCL 05 PRT\r\nRCL 05 PRT\r\n") + block("100", "ADV\r\n") +
+          block("110", "ADV\r\n") + block("200", "NOP\r\n") + block("210", "R/S\r\n"));
+}
+
 }  // namespace
 }  // namespace zyl59::test
 

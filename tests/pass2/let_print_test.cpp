@@ -568,5 +568,54 @@ TEST(PrintTest, EmptyItems) {
   });
 }
 
+// Mend: under an engineering image OP 01 to OP 04 would take only 8 digits
+// of a text quarter, so the quarters are keyed with ENG off and ENG is
+// keyed again before the next number.
+TEST(PrintTest, TextUnderAnEngineeringImage) {
+  const std::string eng = "#.########^^^";
+  run_using_cases({
+      {eng,
+       {"10 PRINT USING 100;\"RESULTS\"", kPrint,
+        "FIX 8\r\n 3 5 1 7 3 6 4 1 2 7 OP 1  3 7 3 6 0 0 0 0 0 0 OP 2 OP 05 OP 00\r\n"
+        "INV ENG INV FIX\r\n"}},
+      {eng,
+       {"10 PRINT USING 100;\"SUM\";X", kPrint,
+        "FIX 8\r\n 3 6 4 1 2 8 OP 04 ENG ( RCL 10 ) OP 06 OP 00 \r\nINV ENG INV FIX\r\n"}},
+      {eng,
+       {"10 PRINT USING 100;\"X=\";X;\"Y=\";Y", kPrint,
+        "FIX 8\r\n 4 4 6 4 OP 04 ENG ( RCL 10 ) OP 06 OP 00 \r\n"
+        "INV ENG  4 5 6 4 OP 04 ENG ( RCL 11 ) OP 06 OP 00 \r\nINV ENG INV FIX\r\n"}},
+      {eng,
+       {"10 PRINT USING 100;A$;B$", kPrint,
+        "FIX 8\r\n( RCL 12 ) OP 1 ( RCL 13 ) OP 2  OP 05 OP 00\r\nINV ENG INV FIX\r\n"}},
+      {eng,
+       {"10 PRINT USING 100;X;A$;Y", kPrint,
+        "ENG  FIX 8\r\n( RCL 10 ) PRT \r\nINV ENG ( RCL 12 ) OP 01 OP 05 OP 00 \r\n"
+        "ENG ( RCL 11 ) PRT \r\nINV ENG INV FIX\r\n"}},
+      {eng,
+       {"10 PRINT USING 100;X;\"AB\"", kPrint,
+        "ENG  FIX 8\r\n( RCL 10 ) PRT \r\nINV ENG  1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"
+        "INV ENG INV FIX\r\n"}},
+      {eng,
+       {"10 PRINT USING 100;\"AB\";A$", kPrint,
+        "FIX 8\r\n 1 3 1 4 OP 04 ( RCL 12 ) OP 01 OP 05 OP 00 \r\nINV ENG INV FIX\r\n"}},
+      // TAB plots at a column: it needs ENG neither on nor off.
+      {eng,
+       {"10 PRINT USING 100;TAB(5);\"*\";X", kPrint,
+        "ENG  FIX 8\r\n( (  5  ) OP 07 ) \r\n( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n"}},
+      {eng,
+       {"10 PRINT USING 100;;\"AB\"", kPrint,
+        "FIX 8\r\n 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\nINV ENG INV FIX\r\n"}},
+      // Other images leave the display as it is for text.
+      {"####.#######",
+       {"10 PRINT USING 100;X;\"AB\"", kPrint,
+        "FIX 7\r\n( RCL 10 ) PRT \r\n 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"
+        "INV ENG INV FIX\r\n"}},
+      {"",
+       {"10 PRINT USING 100;\"AB\"", kPrint,
+        " 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\nINV ENG INV FIX\r\n", 1}},
+  });
+}
+
 }  // namespace
 }  // namespace zyl59::test
