@@ -489,6 +489,10 @@ TEST(ClassifyStatementTest, Images) {
       {.lines = {"330 : #.##########^"},
        .screen = {"330 : #.##########^", caret(4, "IMAGE ERROR")},
        .images = {"330|#.##########^"}},
+      // The point may come first.
+      {.lines = {"335 : .###########"},
+       .screen = {"335 : .###########"},
+       .images = {"335|.###########"}},
       {.lines = {"340 :"},
        .screen = {"340 :", caret(4, "IMAGE ERROR"), caret(4, "IMAGE ERROR")},
        .images = {"340|"}},
