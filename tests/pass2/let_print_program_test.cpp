@@ -54,7 +54,7 @@ TEST(LetProgramTest, TargetsFlagsJoinsAndDisplayRound) {
                 block("70",
                       "( (  1  ) SBR PRT RCL 00 STO 03 ) (  0   ) ST* 03 \r\n"
                       "(  0   ) STO 4\r\n") +
-                block("80", "STF 0\r\n") + block("90", "INV STF 1\r\n") +
+                block("80", "STF 0\r\n") + block("90", "STF 1\r\n") +
                 block("100",
                       "( ( (  1 3 1 4 +  1 5 1 6 / SBR DSZ INV LOG STO 02 ) * RCL 02 + . 5 ) INT "
                       "CE  ) STO 8\r\n") +
