@@ -44,6 +44,13 @@ void check_image_statement(Run& r);
 void scan_statement_tokens(Run& r);
 void register_variable(Run& r, int p);
 void check_constant(Run& r, int p);
+// The words of other statements that the scan passes over: NOT, TO, THEN,
+// STEP, BY, GOTO, USING.
+bool is_passed_word(const std::string& t);
+
+// The expressions and store items of the line, once the scan has declared
+// its names: a line whose keys could not compute what it says is refused.
+void check_operand_ranges(Run& r);
 
 // Appends a name at the end of the VariableTable (failure 9 past 100).
 void append_variable(Run& r, const std::string& name);

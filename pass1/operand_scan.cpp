@@ -13,11 +13,6 @@ namespace {
 
 constexpr int kFlagSlots = 10;
 
-bool is_passed_word(const std::string& t) {
-  return t == "NOT" || t == "TO" || t == "THEN" || t == "STEP" || t == "BY" || t == "GOTO" ||
-         t == "USING";
-}
-
 // A new name ending in "%" takes the next calculator flag. The tenth and
 // every later one are reported; past the tenth no slot is left to take.
 void register_flag(Run& r, const std::string& name) {
@@ -34,6 +29,11 @@ void register_flag(Run& r, const std::string& name) {
 }
 
 }  // namespace
+
+bool is_passed_word(const std::string& t) {
+  return t == "NOT" || t == "TO" || t == "THEN" || t == "STEP" || t == "BY" || t == "GOTO" ||
+         t == "USING";
+}
 
 std::string normalize_name(Run& r, const std::string& name) {
   RunState& s = r.s;

@@ -170,6 +170,9 @@ void classify_statement(Run& r) {
     check_image_statement(r);
   }
   scan_statement_tokens(r);
+  if (r.s.error_number == -1) {
+    check_operand_ranges(r);
+  }
 }
 
 }  // namespace zyl59

@@ -141,8 +141,13 @@ void change_signs(Run& r) {
   }
 }
 
+// A number written from its point gets its "0". An image line keeps its
+// image as written: ".###########" is an image, not a number.
 void add_leading_zeros(Run& r) {
   RunState& s = r.s;
+  if (token(r, 2) == ":") {
+    return;
+  }
   for (int i = 1; i <= s.token_count; ++i) {
     s.scan_position = i;
     if (starts_with(s.TokenList(i), ".")) {

@@ -67,6 +67,30 @@ bool right_hand_side_mentions_target(const RunState& s, int first) {
   return false;
 }
 
+bool is_number_token(const std::string& t) {
+  return !t.empty() && is_digit_char(static_cast<unsigned char>(t.front()));
+}
+
+// The value of a right-hand side that is one number with or without its
+// sign ("0 - n" is how the tokenizer writes "-n"); nothing for any other
+// right-hand side.
+std::optional<double> flag_constant(const RunState& s, int first) {
+  const int n = s.token_count - first + 1;
+  const std::string a = s.TokenList.peek(first);
+  const std::string b = s.TokenList.peek(first + 1);
+  const std::string c = s.TokenList.peek(first + 2);
+  if (n == 1 && is_number_token(a)) {
+    return numeric_value(a);
+  }
+  if (n == 2 && a == "+" && is_number_token(b)) {
+    return numeric_value(b);
+  }
+  if (n == 3 && a == "0" && b == "-" && is_number_token(c)) {
+    return -numeric_value(c);
+  }
+  return std::nullopt;
+}
+
 void translate_range(Run& r, int first, int last) {
   r.s.expression_start = first;
   r.s.expression_end = last;
@@ -138,17 +162,17 @@ void translate_scalar_target(Run& r, const LetContext& c, int n, bool from_first
     emit_keystrokes(r, "( ( ( ", 0);
     emit_join_keys(r, c.first, c.amp);
   } else if (is_flag_name(name)) {
-    // A flag takes 0 or 1 as the right-hand side's first token says.
+    // A constant 0 clears the flag, any other constant sets it.
     flag_target = true;
     s.lookup_name = name;
     find_flag(r);
-    const std::string value = s.TokenList.peek(c.first);
-    if (value == "0") {
-      emit_keystrokes(r, "INV STF" + number_text(s.flag_number), 0);
-    } else if (value == "1") {
-      emit_keystrokes(r, "STF" + number_text(s.flag_number), 0);
-    } else {
+    const auto value = flag_constant(s, c.first);
+    if (!value) {
       report_translation_error(r);
+    } else if (*value == 0) {
+      emit_keystrokes(r, "INV STF" + number_text(s.flag_number), 0);
+    } else {
+      emit_keystrokes(r, "STF" + number_text(s.flag_number), 0);
     }
   } else {
     emit_keystrokes(r, "( ", 0);

@@ -74,7 +74,15 @@ void translate_items(Run& r, Statement st) {
 
 }  // namespace
 
-void translate_read_statement(Run& r) { translate_items(r, Statement::kRead); }
+// Without DATA a READ has nothing to read: its keys would read through
+// whatever register the pointer holds.
+void translate_read_statement(Run& r) {
+  if (r.s.data_item_count == 0) {
+    report_translation_error(r);
+    return;
+  }
+  translate_items(r, Statement::kRead);
+}
 
 void translate_input_statement(Run& r) { translate_items(r, Statement::kInput); }
 

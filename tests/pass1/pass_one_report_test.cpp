@@ -27,7 +27,7 @@ void report_only(MemoryRun& m) {
 
 TEST(PassOneReportTest, Sample) {
   MemoryRun m;
-  feed_all(m, {"10 DATA 5, 7", "20 READ A", "30 READ B", "40 LET C% = A", "50 DIM X(3)",
+  feed_all(m, {"10 DATA 5, 7", "20 READ A", "30 READ B", "40 LET C% = 1", "50 DIM X(3)",
                "60 GOTO 100", "70 PRINT A", "80 PRINT B", "90 STOP", "100 PRINT X(1)", "110 REM",
                "120 END"});
   RunState& s = m.state();

@@ -299,7 +299,7 @@ TEST(ClassifyStatementTest, GotoGosubIf) {
       {.lines = {"40 IF A > B THEN 200", "41 IF A > B GOTO 200", "42 IF A > B THEN GOTO 200",
                  "43 IF A > B THEN"},
        .screen = {"40 IF A > B THEN 200", "41 IF A > B GOTO 200", "42 IF A > B THEN GOTO 200",
-                  "43 IF A > B THEN"},
+                  "43 IF A > B THEN", caret(5, "IF..THEN ERROR")},
        .variables = {"A", "B"},
        .jumps = {"200", ""}},
       {.lines = {"50 IF A THEN 100"},
@@ -340,7 +340,10 @@ TEST(ClassifyStatementTest, OnGoto) {
                   caret(5, "ON..GOTO ERROR"), caret(5, "ON..GOTO ERROR")},
        .variables = {"X"},
        .jumps = {"100", "200", ","}},
-      {.lines = {"62 ON X GOTO"}, .screen = {"62 ON X GOTO"}, .variables = {"X"}, .jumps = {""}},
+      {.lines = {"62 ON X GOTO"},
+       .screen = {"62 ON X GOTO", caret(5, "ON..GOTO ERROR")},
+       .variables = {"X"},
+       .jumps = {""}},
       {.lines = {"63 ON X GOSUB 100"},
        .screen = {"63 ON X GOSUB 100", caret(5, "ON..GOTO ERROR")},
        .variables = {"X"},
@@ -489,6 +492,10 @@ TEST(ClassifyStatementTest, Images) {
       {.lines = {"330 : #.##########^"},
        .screen = {"330 : #.##########^", caret(4, "IMAGE ERROR")},
        .images = {"330|#.##########^"}},
+      // The point may come first.
+      {.lines = {"335 : .###########"},
+       .screen = {"335 : .###########"},
+       .images = {"335|.###########"}},
       {.lines = {"340 :"},
        .screen = {"340 :", caret(4, "IMAGE ERROR"), caret(4, "IMAGE ERROR")},
        .images = {"340|"}},
@@ -547,7 +554,7 @@ TEST(ClassifyStatementTest, PiBecomesTheConstantToken) {
 TEST(ClassifyStatementTest, Flags) {
   Case c{.lines = {}, .screen = {}};
   for (int i = 1; i <= 11; ++i) {
-    c.lines.push_back(std::to_string(i) + " LET F" + std::to_string(i) + "% = F1%");
+    c.lines.push_back(std::to_string(i) + " LET F" + std::to_string(i) + "% = 1");
     c.screen.push_back(c.lines.back());
     c.variables.push_back("F" + std::to_string(i) + "%");
     if (i <= 10) {
@@ -558,13 +565,14 @@ TEST(ClassifyStatementTest, Flags) {
       c.screen.push_back(caret(6, "TOO MANY FLAGS"));
     }
   }
-  c.lines.push_back("12 LET F3% = F11%");
+  c.lines.push_back("12 LET F3% = F11% = 0");
   c.screen.push_back(c.lines.back());
   run_cases({c});
 }
 
 TEST(ClassifyStatementTest, ReadsPastTheLastTokenActAsEmpty) {
-  // A hundred tokens with THEN last: the target is the empty entry after it.
+  // A hundred tokens with THEN last: the target is the empty entry after it,
+  // which names no line.
   std::string line = "10 IF A";
   for (int i = 0; i < 47; ++i) {
     line += "+A";
@@ -573,7 +581,7 @@ TEST(ClassifyStatementTest, ReadsPastTheLastTokenActAsEmpty) {
   MemoryRun m;
   feed(m, line);
   EXPECT_EQ(m.state().token_count, 100);
-  EXPECT_EQ(m.state().error_count, 0);
+  EXPECT_EQ(m.state().error_count, 1);
   ASSERT_EQ(m.state().jump_target_count, 1);
   EXPECT_EQ(m.state().JumpTargetTable(1), "");
 }

@@ -54,7 +54,7 @@ TEST(LetProgramTest, TargetsFlagsJoinsAndDisplayRound) {
                 block("70",
                       "( (  1  ) SBR PRT RCL 00 STO 03 ) (  0   ) ST* 03 \r\n"
                       "(  0   ) STO 4\r\n") +
-                block("80", "STF 0\r\n") + block("90", "INV STF 1\r\n") +
+                block("80", "STF 0\r\n") + block("90", "STF 1\r\n") +
                 block("100",
                       "( ( (  1 3 1 4 +  1 5 1 6 / SBR DSZ INV LOG STO 02 ) * RCL 02 + . 5 ) INT "
                       "CE  ) STO 8\r\n") +
@@ -122,7 +122,7 @@ TEST(PrintProgramTest, NumbersLabelsTextsTabAndImages) {
 TEST(LetPrintProgramTest, TranslationErrorsAreCountedAndTheListingGoesOn) {
   const auto r = compile_in_process(
       "10 LET A = B$\r\n"
-      "20 LET F% = 2\r\n"
+      "20 READ X\r\n"
       "30 PRINT USING 99;A\r\n"
       "40 PRINT TAB(3);A\r\n"
       "50 END\r\n",
@@ -131,7 +131,10 @@ TEST(LetPrintProgramTest, TranslationErrorsAreCountedAndTheListingGoesOn) {
   EXPECT_NE(r.screen.find("10 LET A = B$\nLBL A\n^ TRANSLATION ERROR\n( RCL 5  ) STO 4\n"),
             std::string::npos)
       << r.screen;
-  EXPECT_NE(r.screen.find("20 LET F% = 2\n^ TRANSLATION ERROR\n"), std::string::npos) << r.screen;
+  // A READ in a program without DATA: reported, and no keys for it.
+  EXPECT_NE(r.screen.find("20 READ X\n^ TRANSLATION ERROR\n30 PRINT"), std::string::npos)
+      << r.screen;
+  EXPECT_NE(r.listing.find(block("20", "") + block("30", "")), std::string::npos) << r.listing;
   EXPECT_NE(r.screen.find("30 PRINT USING 99;A\n^ TRANSLATION ERROR\n"), std::string::npos)
       << r.screen;
   EXPECT_NE(r.listing.find(block("40", "( (  3  ) OP 07 ) \r\n")), std::string::npos);

@@ -128,12 +128,20 @@ TEST(LetTest, SeveralTargetsComputeTheRightHandSideEach) {
 TEST(LetTest, FlagTargets) {
   const Tables flags{"F% X", {}, {"D%", "E%", "F%"}};
   run_cases({
-      // The tokenizer writes "0 -" for the minus after "=".
-      {"10 LET F% = -1", flags, "INV STF 2\r\n"},
+      // One constant: 0 clears the flag, any other value sets it. The
+      // tokenizer writes "0 -" for the minus after "=".
+      {"10 LET F% = -1", flags, "STF 2\r\n"},
       {"10 LET F% = 0", flags, "INV STF 2\r\n"},
-      {"10 LET F% = 0 + 1", flags, "INV STF 2\r\n"},
+      {"10 LET F% = -0", flags, "INV STF 2\r\n"},
+      {"10 LET F% = 0.0", flags, "INV STF 2\r\n"},
+      {"10 LET F% = 2", flags, "STF 2\r\n"},
+      {"10 LET F% = +1", flags, "STF 2\r\n"},
+      {"10 LET F% = .5", flags, "STF 2\r\n"},
+      {"10 LET F% = 1E-5", flags, "STF 2\r\n"},
+      // Anything else sets nothing.
+      {"10 LET F% = 0 + 1", flags, "\r\n", 1},
       {"10 LET F% = X", flags, "\r\n", 1},
-      {"10 LET F% = 2", flags, "\r\n", 1},
+      {"10 LET F% = \"1\"", flags, "\r\n", 1},
       // A flag name that is no flag: flag number -1.
       {"10 LET G% = 1", flags, "STF-1\r\n"},
   });
@@ -249,7 +257,7 @@ TEST(LetTest, LaterTargetsTakeTheFirstTargetsValueWhenTheRightHandSideNamesOne) 
       // The first target an element or a flag: refused, only its own line.
       {"10 LET D(I) = B = D(I) + 1", tables,
        "( ( RCL 10 ) SBR PRT RCL 00 STO 03 ) ( ( RCL 10 ) SBR PRT RC* 00  +  1   ) ST* 03 \r\n", 1},
-      {"10 LET F% = A = 1 + A", {"F% A", {}, {"F%"}}, "STF 0\r\n", 1},
+      {"10 LET F% = A = 1 + A", {"F% A", {}, {"F%"}}, "\r\n", 2},
   });
 }
 
