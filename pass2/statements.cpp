@@ -19,7 +19,11 @@ bool is_restore_numeric(const RunState& s) {
 
 void translate_line(Run& r) {
   begin_listing_line(r);
-  const std::string keyword = r.s.TokenList(2);
+  RunState& s = r.s;
+  const std::string keyword = s.TokenList(2);
+  s.LineKeywordTable(s.line_count) = keyword;
+  s.FunctionLineTable(s.line_count) =
+      keyword == "DEF" || s.in_function_flag != kFalse ? kTrue : kFalse;
   if (keyword == "DATA" || keyword == "REM" || keyword == "DIM" || keyword == "DIMENSION" ||
       keyword == ":") {
     translate_nonexecutable_statement(r);

@@ -95,6 +95,11 @@ struct RunState {
 
   // --- Pass two -------------------------------------------------------------
   CheckedTable<int, 1, 1000> LineNumberTable;
+  // Beside the LineNumberTable, per non-blank source line of pass two: its
+  // statement keyword, and -1 when the line belongs to a user function (a
+  // DEF line, a line of a multi-line function's body, or its FNEND).
+  CheckedTable<std::string, 1, 1000> LineKeywordTable;
+  CheckedTable<int, 1, 1000> FunctionLineTable;
   CheckedTable<std::string, 1, 10> ArrayBaseTable;
   CheckedTable<std::string, 1, 10> WhileStack;
   CheckedTable<std::string, 0, 50> CallContextStack;
