@@ -5,6 +5,7 @@
 #include "driver/end_of_run.h"
 #include "pass1/pass1.h"
 #include "pass2/pass2.h"
+#include "pass2/pending_parentheses.h"
 #include "pass3/pass3.h"
 #include "tables/text.h"
 
@@ -160,10 +161,13 @@ void run_pass_two(Run& r) {
   s.data_pointer_register = 0;
   s.first_numeric_item = 0;
   s.first_text_item = 0;
+  s.measured_keys.clear();
   emit_data_area(r);
   emit_array_areas(r);
   emit_stack_init(r);
   emit_digits_routine(r);
+  // The parentheses each routine opens count where a statement calls it.
+  note_routine_depths(s, s.measured_keys);
   show_register_summary(r);
   reset_pass_two_values(s);
   r.files.open_read(1, s.source_path);

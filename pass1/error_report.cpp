@@ -10,6 +10,10 @@ void count_errors(Run& r, int n) {
 }
 
 void report_error(Run& r) {
+  if (r.s.reports_withheld_flag != kFalse) {
+    count_errors(r, 1);
+    return;
+  }
   r.con.color(14, 0);
   r.con.tab(r.s.error_column);
   r.con.print("^ ");
@@ -26,6 +30,10 @@ void report_at(Run& r, int column, int number) {
 }
 
 void report_translation_error(Run& r) {
+  if (r.s.reports_withheld_flag != kFalse) {
+    count_errors(r, 1);
+    return;
+  }
   r.con.color(14, 0);
   r.con.print("^ ");
   r.con.print(r.s.ErrorMessageTable(17));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -49,6 +50,49 @@ bool find_entry_label(RunState& s) {
     }
   }
   return false;
+}
+
+// The first source line whose number is the entry point, 0 when none is.
+int entry_line(const RunState& s) {
+  for (int i = 1; i <= s.line_count; ++i) {
+    if (s.LineNumberTable(i) == s.entry_point) {
+      return i;
+    }
+  }
+  return 0;
+}
+
+// A program started in a user function stops at once: the function's RTN
+// finds no call to return to.
+bool entry_in_function(const RunState& s) {
+  const int e = entry_line(s);
+  return e != 0 && s.FunctionLineTable(e) == kTrue;
+}
+
+// The keys of every statement but these go on into the next line.
+bool falls_through(const std::string& keyword) {
+  return keyword != "END" && keyword != "STOP" && keyword != "GOTO" && keyword != "RETURN" &&
+         keyword != "FNEND" && keyword != "DEF";
+}
+
+// A DEF line from the entry line on that the line before it runs into:
+// the function's RTN stops the program there.
+void print_def_warnings(Run& r) {
+  const RunState& s = r.s;
+  const int e = entry_line(s);
+  if (e == 0) {
+    return;
+  }
+  for (int i = std::max(e, 2); i <= s.line_count; ++i) {
+    if (s.LineKeywordTable(i) == "DEF" && falls_through(s.LineKeywordTable(i - 1))) {
+      r.con.print(" WARNING: LINE");
+      r.con.print_number(s.LineNumberTable(i - 1));
+      r.con.print("RUNS INTO DEF LINE");
+      r.con.print_number(s.LineNumberTable(i));
+      r.con.print("AND STOPS THERE !");
+      r.con.line_end();
+    }
+  }
 }
 
 void print_error_summary(Run& r) {
@@ -124,6 +168,7 @@ void print_program_figures(Run& r) {
   r.con.print_number(available);
   r.con.print("steps available.");
   r.con.line_end();
+  print_def_warnings(r);
   if (s.partition > 10) {
     print_line(r, " COMPILED PROGRAM NOT EXECUTABLE !");
   } else {
@@ -141,7 +186,7 @@ void print_program_figures(Run& r) {
 void compilation_report(Run& r) {
   RunState& s = r.s;
   s.missing_target_count = count_missing_targets(s);
-  const bool entry_found = find_entry_label(s);
+  const bool entry_found = find_entry_label(s) && !entry_in_function(s);
   count_errors(r, s.missing_target_count);
   if (!entry_found) {
     // Printed in the colours the last output left.

@@ -15,14 +15,18 @@ void emit_keystrokes(Run& r, std::string_view text, int line_end) {
   if (tilde != std::string::npos) {
     piece.replace(tilde, 1, "+/-");
   }
-  r.con.color(15, 0);
-  r.con.print(piece);
-  if (line_end == 1) {
-    r.con.line_end();
+  if (r.s.keys_withheld_flag == kFalse) {
+    r.con.color(15, 0);
+    r.con.print(piece);
+    if (line_end == 1) {
+      r.con.line_end();
+    }
+    r.con.color(7, 0);
+    r.files.write(2, piece, line_end == 1);
   }
-  r.con.color(7, 0);
-  r.files.write(2, piece, line_end == 1);
+  r.s.measured_keys += piece;
   if (line_end == 1) {
+    r.s.measured_keys += '\n';
     r.s.listing_line_open = kFalse;
     r.s.open_listing_line.clear();
   } else {

@@ -4,6 +4,7 @@
 #include "pass1/pass1.h"
 #include "pass2/listing.h"
 #include "pass2/pass2.h"
+#include "pass2/pending_parentheses.h"
 #include "pass2/translators.h"
 #include "tables/text.h"
 
@@ -15,10 +16,7 @@ bool is_restore_numeric(const RunState& s) {
   return s.TokenList(2) == "RESTORE*" || (s.TokenList(2) == "RESTORE" && s.TokenList(3) == "*");
 }
 
-}  // namespace
-
-void translate_line(Run& r) {
-  begin_listing_line(r);
+void translate_statement(Run& r) {
   const std::string keyword = r.s.TokenList(2);
   if (keyword == "DATA" || keyword == "REM" || keyword == "DIM" || keyword == "DIMENSION" ||
       keyword == ":") {
@@ -67,6 +65,29 @@ void translate_line(Run& r) {
     translate_change_statement(r);
   } else if (keyword == "SWAP") {
     translate_swap_statement(r);
+  }
+}
+
+}  // namespace
+
+void translate_line(Run& r) {
+  begin_listing_line(r);
+  RunState& s = r.s;
+  const std::string keyword = s.TokenList(2);
+  const bool function_body = s.in_function_flag != kFalse;
+  s.LineKeywordTable(s.line_count) = keyword;
+  s.FunctionLineTable(s.line_count) = keyword == "DEF" || function_body ? kTrue : kFalse;
+  const int deepest = translate_within_parentheses(r, translate_statement);
+  if (deepest < 0 || deepest > kMaxPendingParentheses) {
+    return;
+  }
+  // A call of a user function adds the parentheses of its body: the
+  // deepest of its DEF line and, for a multi-line one, of its body lines
+  // and FNEND.
+  if (keyword == "DEF") {
+    note_function_depth(s, s.user_function_count, deepest);
+  } else if (function_body) {
+    note_function_depth(s, s.open_function_number, deepest);
   }
 }
 

@@ -95,6 +95,23 @@ struct RunState {
 
   // --- Pass two -------------------------------------------------------------
   CheckedTable<int, 1, 1000> LineNumberTable;
+  // Beside the LineNumberTable, per non-blank source line of pass two: its
+  // statement keyword, and -1 when the line belongs to a user function (a
+  // DEF line, a line of a multi-line function's body, or its FNEND).
+  CheckedTable<std::string, 1, 1000> LineKeywordTable;
+  CheckedTable<int, 1, 1000> FunctionLineTable;
+  // The parentheses that the code at a label slot opens itself, on top of
+  // those pending where it is called: the support routines and the user
+  // functions (0 for every other label).
+  CheckedTable<int, 10, 91> LabelDepthTable;
+  // Every piece of keystroke text written since the last measure began,
+  // line ends as line feeds.
+  std::string measured_keys;
+  // While a statement's keys are tried before they are written: -1 while
+  // emit_keystrokes writes neither the screen nor the listing, and while
+  // the error reports show nothing (the error count still grows).
+  int keys_withheld_flag = kFalse;
+  int reports_withheld_flag = kFalse;
   CheckedTable<std::string, 1, 10> ArrayBaseTable;
   CheckedTable<std::string, 1, 10> WhileStack;
   CheckedTable<std::string, 0, 50> CallContextStack;

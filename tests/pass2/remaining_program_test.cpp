@@ -63,15 +63,19 @@ TEST(RemainingProgramTest, Kv4RunsToTheCompilationReport) {
     const char* name;
     const char* steps;
     const char* partition;
+    const char* warnings;  // lines after the partition, each with its line end
     const char* start;
   };
   const std::string indent(24, ' ');
   const Report reports[] = {
       {"READDATA", " Number of steps occupied     : 130",
-       " Partition for data registers : 3 OP 17 with 720 steps available.",
+       " Partition for data registers : 3 OP 17 with 720 steps available.", "",
        "RAD CMS SBR ADV E' [to initialize DATA]"},
+      // Started at line 10, the program runs through the DIM of line 20
+      // into the first function's RTN.
       {"FUNCSWAP", " Number of steps occupied     : 290",
-       " Partition for data registers : 4 OP 17 with 640 steps available.", "RAD CMS SBR DSZ"},
+       " Partition for data registers : 4 OP 17 with 640 steps available.",
+       " WARNING: LINE 20 RUNS INTO DEF LINE 30 AND STOPS THERE !\n", "RAD CMS SBR DSZ"},
   };
   for (const Report& rep : reports) {
     Kv4Folder f;
@@ -83,8 +87,8 @@ TEST(RemainingProgramTest, Kv4RunsToTheCompilationReport) {
     EXPECT_FALSE(r.has_file(std::string(rep.name) + ".OPT")) << rep.name;
     const std::string rule(62, '-');
     const std::string want = rule + "\n Program                      : " + rep.name + "\n" +
-                             rep.steps + "\n" + rep.partition +
-                             "\n For program execution: [PGM 01 if in 'ZENTRAMOLUXIA' mode]\n" +
+                             rep.steps + "\n" + rep.partition + "\n" + rep.warnings +
+                             " For program execution: [PGM 01 if in 'ZENTRAMOLUXIA' mode]\n" +
                              indent + rep.start + "\n" + indent + "GTO A R/S\n" + rule;
     EXPECT_NE(r.text().find(want), std::string::npos) << rep.name << "\n" << r.text();
   }

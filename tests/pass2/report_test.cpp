@@ -246,6 +246,150 @@ TEST_F(ReportTest, EqualTargetsTakeTheFirstLabel) {
   EXPECT_EQ(m.row(8), kIndent + "GTO B R/S");
 }
 
+// --- the entry point in a user function, and the DEF lines a line runs into ---
+
+// Pass two's notes on each line: its keyword, and whether it belongs to a
+// user function.
+struct LineKind {
+  int number;
+  const char* keyword;
+  bool in_function;
+};
+
+void line_kinds(RunState& s, const std::vector<LineKind>& kinds) {
+  s.line_count = static_cast<int>(kinds.size());
+  for (int i = 1; i <= s.line_count; ++i) {
+    const LineKind& k = kinds[static_cast<std::size_t>(i - 1)];
+    s.LineNumberTable(i) = k.number;
+    s.LineKeywordTable(i) = k.keyword;
+    s.FunctionLineTable(i) = k.in_function ? kTrue : kFalse;
+  }
+}
+
+// A run at the end of pass two of DEMO as ReportTest has it, with other
+// jump targets and entry point.
+void end_of_pass_two(RunState& s, int entry, const std::vector<int>& targets) {
+  s.program_name = "DEMO";
+  s.entry_point = entry;
+  s.stack_top_register = 24;
+  s.stack_routine_number = 1;
+  s.step_count = 123;
+  s.jump_target_count = static_cast<int>(targets.size());
+  for (int i = 1; i <= s.jump_target_count; ++i) {
+    s.JumpTargetTable(i) = std::to_string(targets[static_cast<std::size_t>(i - 1)]);
+  }
+}
+
+// A one-line DEF (10), a multi-line function (20 to 40), the program (50,
+// 60); every line is a jump target.
+const std::vector<LineKind> kFunctionLines = {
+    {10, "DEF", true},   {20, "DEF", true},  {30, "LET", true},
+    {40, "FNEND", true}, {50, "LET", false}, {60, "END", false},
+};
+
+// As for a line that is not there: the program would stop at once.
+TEST(EntryPointReportTest, AnEntryPointInAUserFunctionIsWrong) {
+  for (int entry : {10, 20, 30, 40}) {
+    MemoryRun run;
+    RunState& s = run.state();
+    end_of_pass_two(s, entry, {10, 20, 30, 40, 50, 60});
+    line_kinds(s, kFunctionLines);
+    compilation_report(run.run());
+    EXPECT_EQ(run.screen_text(),
+              "ERROR: WRONG ENTRY POINT !\n"
+              "\n"
+              "\n"
+              "COMPILATION REPORT: FOUND 1 ERROR(S) !\n")
+        << entry;
+    EXPECT_EQ(s.error_count, 1) << entry;
+    EXPECT_EQ(run.backend().tones(), 1) << entry;
+  }
+}
+
+TEST_F(ReportTest, AnEntryPointAfterTheFunctionsIsRight) {
+  targets({"10", "20", "30", "40", "50", "60"});
+  line_kinds(m.state(), kFunctionLines);
+  m.state().entry_point = 50;
+  compilation_report(m.run());
+  EXPECT_EQ(m.state().error_count, 0);
+  EXPECT_EQ(m.row(5), " Partition for data registers : 3 OP 17 with 720 steps available.");
+  EXPECT_EQ(m.row(6), " For program execution: [PGM 01 if in 'ZENTRAMOLUXIA' mode]");
+  EXPECT_EQ(m.row(8), kIndent + "GTO E R/S");
+}
+
+// Line 20 can go on into the DEF of line 30: the warning names both, after
+// the partition, in the report's colour; it counts no error.
+TEST_F(ReportTest, ADefLineThatTheLineBeforeRunsInto) {
+  line_kinds(m.state(), {{10, "REM", false}, {20, "PRINT", false}, {30, "DEF", true}});
+  compilation_report(m.run());
+  EXPECT_EQ(m.screen_text(),
+            "\n" + kRule + "\n" +
+                " Program                      : DEMO\n"
+                " Number of steps occupied     : 123\n"
+                " Partition for data registers : 3 OP 17 with 720 steps available.\n"
+                " WARNING: LINE 20 RUNS INTO DEF LINE 30 AND STOPS THERE !\n"
+                " For program execution: [PGM 01 if in 'ZENTRAMOLUXIA' mode]\n" +
+                kIndent + "RAD CMS SBR PRT\n" + kIndent + "GTO A R/S\n" + kRule + "\n");
+  EXPECT_EQ(m.fg(6, 2), 10);
+  EXPECT_EQ(m.state().error_count, 0);
+  EXPECT_EQ(m.backend().tones(), 0);
+}
+
+// Which line before a DEF line runs into it, and from where on.
+TEST(EntryPointReportTest, WhichDefLinesGetTheWarning) {
+  struct Case {
+    const char* before;  // keyword of line 20
+    int entry;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"LET", 10, true},    {"IF", 10, true},      {"GOSUB", 10, true}, {"ON", 10, true},
+      {"FOR", 10, true},    {"REM", 10, true},     {"END", 10, false},  {"STOP", 10, false},
+      {"GOTO", 10, false},  {"RETURN", 10, false}, {"FNEND", 10, false},
+      {"DEF", 10, false},
+      // A DEF line before the entry line is not run into from the start;
+      // at the entry line the DEF is run into.
+      {"LET", 40, false},   {"LET", 20, true},
+  };
+  for (const Case& c : cases) {
+    MemoryRun run;
+    RunState& s = run.state();
+    end_of_pass_two(s, c.entry, {c.entry});
+    line_kinds(s, {{10, "LET", false},
+                   {20, c.before, std::string(c.before) == "FNEND"},
+                   {30, "DEF", true},
+                   {40, "END", false}});
+    compilation_report(run.run());
+    const bool warned =
+        run.screen_text().find(" WARNING: LINE 20 RUNS INTO DEF LINE 30 AND STOPS THERE !\n") !=
+        std::string::npos;
+    EXPECT_EQ(warned, c.warned) << c.before << " entry " << c.entry << "\n"
+                                << run.screen_text();
+    EXPECT_EQ(s.error_count, 0) << c.before << " entry " << c.entry;
+  }
+}
+
+TEST_F(ReportTest, EveryDefLineRunIntoIsNamed) {
+  line_kinds(m.state(), {{10, "LET", false},
+                         {20, "DEF", true},
+                         {30, "DEF", true},
+                         {40, "INPUT", false},
+                         {50, "DEF", true},
+                         {60, "END", false}});
+  compilation_report(m.run());
+  EXPECT_EQ(m.row(6), " WARNING: LINE 10 RUNS INTO DEF LINE 20 AND STOPS THERE !");
+  EXPECT_EQ(m.row(7), " WARNING: LINE 40 RUNS INTO DEF LINE 50 AND STOPS THERE !");
+  EXPECT_EQ(m.row(8), " For program execution: [PGM 01 if in 'ZENTRAMOLUXIA' mode]");
+}
+
+// The warnings belong to a successful report only.
+TEST_F(ReportTest, NoWarningInTheErrorSummary) {
+  line_kinds(m.state(), {{10, "LET", false}, {20, "DEF", true}, {30, "END", false}});
+  m.state().error_count = 1;
+  compilation_report(m.run());
+  EXPECT_EQ(m.screen_text(), "\n\nCOMPILATION REPORT: FOUND 1 ERROR(S) !\n");
+}
+
 // --- the step count -----------------------------------------------------------
 
 struct WordsCase {

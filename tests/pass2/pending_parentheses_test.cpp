@@ -1,0 +1,304 @@
+// The parentheses pending on the calculator: the measure of keys, the
+// parentheses the support routines and user functions open themselves,
+// and the statements refused because their keys would need more than 9 at
+// once.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pass2/pending_parentheses.h"
+#include "tests/support/compile_run.h"
+#include "tests/support/kv4_runner.h"
+#include "tests/support/memory_run.h"
+
+namespace zyl59::test {
+namespace {
+
+std::string block(const std::string& line, const std::string& keys) {
+  return "\r\n{BASIC line #" + line + "}\r\n" + keys;
+}
+
+// Slots: 11 "A" (a function opening 3), 80 "DMS" (4, to show that the
+// library program's DMS is not this program's), 90 "ADV" (4), 91 "PRT" (1).
+TEST(PendingParenthesesTest, DeepestCountOfKeys) {
+  MemoryRun m;
+  RunState& s = m.state();
+  s.LabelDepthTable(11) = 3;
+  s.LabelDepthTable(80) = 4;
+  s.LabelDepthTable(90) = 4;
+  s.LabelDepthTable(91) = 1;
+  struct Case {
+    const char* keys;
+    int deepest;
+  };
+  const Case cases[] = {
+      {"", 0},
+      {"RCL 12 STO 13", 0},
+      {"( ( ) ( ( ( RCL 25 ) ) )", 4},
+      // Pass three drops the brackets around a lone digit or a recall of
+      // registers 0 to 20.
+      {"( ( ( RCL 12 ) ) )", 2},
+      {"( (  5  ) )", 1},
+      {"( ( 1 2 ) )", 2},
+      // A ")" with none open closes nothing.
+      {") ) ( ( )", 2},
+      {"( ( = ( (", 2},
+      {"( ( ( CLR ( (", 3},
+      // Label keys "(" and ")" are no parentheses.
+      {"( ( GE ) (", 3},
+      {"( ( INV EQ ) (", 3},
+      {"GTO ( LBL ( (", 1},
+      {"( ( DSZ 02 ) (", 3},
+      {"( ( INV IFF 1 ) (", 3},
+      {"SBR ( SBR ( (", 1},
+      // A called routine's parentheses come on top of those pending.
+      {"( ( SBR ADV ) SBR PRT", 6},
+      {"( ( ( ( ( SBR ADV ) ) ) ) )", 9},
+      {"( ( ( ( ( ( SBR ADV ) ) ) ) ) )", 10},
+      {"( ( SBR A ) )", 5},
+      {"( ( A ) )", 5},
+      // The DMS of the Master Library's program 15 is taken to open none.
+      {"( ( ( ( ( ( ( ( PGM 15 SBR DMS ) ) ) ) ) ) ) )", 8},
+      {"PGM 15 SBR DMS ( ( SBR DMS ) )", 6},
+      // Parentheses stay pending over the end of a keystroke line.
+      {"( (\n( RCL 25 ) )\n", 3},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(deepest_pending_parentheses(s, c.keys), c.deepest) << c.keys;
+  }
+}
+
+// Two arrays, DATA: the loader E', the array routines PRT and ADV, the
+// stack set-up routine DSZ and the digit-count routine WRT.
+TEST(PendingParenthesesTest, SupportRoutinesOpenTheirOwn) {
+  const auto r = compile_in_process(
+      "10 DIM A(3), B(2,2)\r\n20 DATA 1, \"X\"\r\n30 READ A(1)\r\n40 END\r\n", "\n\n\n\n\n");
+  ASSERT_EQ(r.status, 0) << r.screen;
+  const RunState& s = r.state;
+  EXPECT_EQ(s.LabelDepthTable(10), 0);  // E'
+  EXPECT_EQ(s.LabelDepthTable(91), 1);  // PRT: ( CE + base ) STO 00
+  EXPECT_EQ(s.LabelDepthTable(90), 1);  // ADV
+  EXPECT_EQ(s.LabelDepthTable(89), 0);  // DSZ
+  EXPECT_EQ(s.LabelDepthTable(88), 4);  // WRT: ( ( ( ( CE + . 5 ) LOG ...
+}
+
+// A one-line function opens what its DEF line's keys open; a multi-line
+// one the most of its DEF, body and FNEND lines (line 40 becomes "OP 2r"
+// in pass three and opens none). Pass three's rewrite counts: a bracketed
+// lone recall goes.
+TEST(PendingParenthesesTest, UserFunctionsOpenTheirBodies) {
+  const auto r = compile_in_process(
+      "10 DEF FNA(X) = ((X + 10))\r\n"
+      "20 DEF FNB(X)\r\n"
+      "30 LET FNB = ((((X + 10))))\r\n"
+      "40 LET FNB = FNB + 1\r\n"
+      "50 FNEND\r\n"
+      "60 DEF FNC(X, Y) = X * (Y)\r\n"
+      "70 END\r\n",
+      "70\n\n\n\n");
+  ASSERT_EQ(r.status, 0) << r.screen;
+  EXPECT_EQ(r.state.LabelDepthTable(11), 3);  // A: STO r ( ( ( RCL r + 1 0 ) ) ) RTN
+  EXPECT_EQ(r.state.LabelDepthTable(12), 5);  // B: ( ( ( ( ( RCL r + 1 0 ) ) ) ) ) STO r
+  EXPECT_EQ(r.state.LabelDepthTable(13), 1);  // C: STO r ( RCL r * RCL r ) RTN
+}
+
+struct Refused {
+  const char* why;
+  std::vector<std::string> lines;
+  const char* echo;   // the refused line as the screen shows it
+  const char* label;  // its label line, "" when it is no jump target
+};
+
+// Each program has one line whose keys need more than 9 parentheses at
+// once: it reports one TRANSLATION ERROR under its echo (and its label
+// line) and writes no keys; its header and label stay.
+TEST(PendingParenthesesTest, RefusedLines) {
+  const Refused cases[] = {
+      {"the digit-count routine of ASC opens 4 on top of 6",
+       {"10 LET A = 1", "20 LET B = ABS((ABS(ASC(\"E\")) + 0.5) ^ 9)", "30 END"},
+       "20 LET B = ABS((ABS(ASC(\"E\")) + 0.5) ^ 9)",
+       ""},
+      {"the LET's own bracket and nine more",
+       {"10 LET A = 1", "20 LET B = (((((((((12)))))))))", "30 END"},
+       "20 LET B = (((((((((12)))))))))",
+       ""},
+      {"a join's right operand calls the digit-count routine at 6",
+       {"10 LET A = 1", "20 LET C$ = \"AB\" & CHR$(ASC(\"E\"))", "30 END"},
+       "20 LET C$ = \"AB\" & CHR$(ASC(\"E\"))",
+       ""},
+      {"a one-line function opening 3 called at 7",
+       {"10 LET A = 1", "20 DEF FNB(X) = ((X + 10))", "30 LET D = ((((((FNB(1)))))))",
+        "40 END"},
+       "30 LET D = ((((((FNB(1)))))))",
+       ""},
+      {"a multi-line function whose body opens 7 called at 3",
+       {"10 LET A = 1", "20 DEF FNA(X)", "30 LET FNA = ((((((X + 10))))))", "40 FNEND",
+        "50 LET B = ((FNA(2)))", "60 END"},
+       "50 LET B = ((FNA(2)))",
+       ""},
+      {"a DEF line whose body alone needs 10",
+       {"10 LET A = 1", "20 DEF FNA(X) = (((((((((X + 10)))))))))", "30 END"},
+       "20 DEF FNA(X) = (((((((((X + 10)))))))))",
+       "LBL B"},
+      {"a jump-target line keeps its label",
+       {"10 LET B = ((((((((((12))))))))))", "20 GOTO 10", "30 END"},
+       "10 LET B = ((((((((((12))))))))))",
+       "LBL A"},
+      {"an IF condition",
+       {"10 LET A = 1", "20 IF (((((((((((A + 10))))))))))) > 1 THEN 10", "30 END"},
+       "20 IF (((((((((((A + 10))))))))))) > 1 THEN 10",
+       ""},
+      {"a PRINT item",
+       {"10 LET A = 1", "20 PRINT (((((((((((12)))))))))))", "30 END"},
+       "20 PRINT (((((((((((12)))))))))))",
+       ""},
+  };
+  for (const Refused& c : cases) {
+    std::string source;
+    for (const std::string& l : c.lines) {
+      source += l + "\r\n";
+    }
+    const auto r = compile_in_process(source, "\n\n\n\n", "PROG /50");
+    EXPECT_EQ(r.status, 1) << c.why << "\n" << r.screen;
+    const std::string label = *c.label ? std::string(c.label) + "\n" : std::string();
+    EXPECT_NE(r.screen.find(std::string(c.echo) + "\n" + label + "^ TRANSLATION ERROR\n"),
+              std::string::npos)
+        << c.why << "\n"
+        << r.screen;
+    const std::string number = std::string(c.echo).substr(0, std::string(c.echo).find(' '));
+    const std::string keys = *c.label ? std::string(c.label) + "\r\n" : std::string();
+    EXPECT_NE(r.listing.find(block(number, keys) + "\r\n{BASIC line #"), std::string::npos)
+        << c.why << "\n"
+        << r.listing;
+  }
+}
+
+// A refused statement still does what it does besides its keys: the DEF
+// counts its function, so that the call of line 30 finds its label; and
+// its own errors (the sixth pending push of line 50) come before the one
+// of the parentheses. Registers: A 4, FNAX 5, X 6, B 7.
+TEST(PendingParenthesesTest, ARefusedStatementKeepsItsOtherEffects) {
+  const auto r = compile_in_process(
+      "10 LET A = 1\r\n"
+      "20 DEF FNA(X) = (((((((((X + 10)))))))))\r\n"
+      "30 LET B = FNA(A)\r\n"
+      "40 DEF FNB(X, Y) = X - Y\r\n"
+      "50 LET C = (((FNB(1, FNB(2, FNB(3, FNB(4, FNB(5, FNB(6, 7)))))))))\r\n"
+      "60 END\r\n",
+      "\n\n\n\n", "PROG /50");
+  EXPECT_EQ(r.status, 3) << r.screen;
+  EXPECT_EQ(r.state.user_function_count, 2);
+  EXPECT_NE(r.listing.find(block("20", "LBL B\r\n") + block("30", "( ( RCL 4 ) SBR B  ) STO 7\r\n")),
+            std::string::npos)
+      << r.listing;
+  EXPECT_NE(r.listing.find(block("50", "") + block("60", "R/S")), std::string::npos)
+      << r.listing;
+  EXPECT_NE(r.screen.find("7)))))))))\n^ TRANSLATION ERROR\n^ TRANSLATION ERROR\n60 END\n"),
+            std::string::npos)
+      << r.screen;
+}
+
+// Nine at once pass, ten do not. FNB opens 3 ("( RCL 10 + 1 0 )" keeps its
+// brackets); RND's own "( 1 )" is gone after pass three, so line 40 calls
+// the library's DMS with 9 pending. Registers: FNBX 10, X 11, B 12, E 13,
+// R 14, FNCY 15, Y 16; the stack set-up routine loads 16.
+const std::vector<std::string> kBoundary = {
+    "10 DEF FNB(X) = ((X + 10))",
+    "20 LET B = ABS(ABS(ASC(\"E\")) ^ 9)",
+    "25 LET B = ABS((ABS(ASC(\"E\")) + 0.5) ^ 9)",
+    "30 LET E = (((((FNB(1))))))",
+    "35 LET E = ((((((FNB(1)))))))",
+    "40 LET R = ((((((((RND(1)))))))))",
+    "50 DEF FNC(Y) = Y",
+    "60 END",
+};
+
+std::vector<std::string> without(const std::vector<std::string>& lines,
+                                 const std::vector<std::string>& numbers) {
+  std::vector<std::string> kept;
+  for (const std::string& l : lines) {
+    bool drop = false;
+    for (const std::string& n : numbers) {
+      drop = drop || l.starts_with(n + " ");
+    }
+    if (!drop) {
+      kept.push_back(l);
+    }
+  }
+  return kept;
+}
+
+// The lines that need 9 compile, started at line 20; the report warns that
+// line 40 runs into the DEF of line 50. The listing is pass three's.
+TEST(PendingParenthesesTest, Kv4CompilesNineAtOnce) {
+  Kv4Folder f;
+  f.write("BOUNDS.BAS", crlf_lines(without(kBoundary, {"25", "35"})));
+  const auto r = f.run({"BOUNDS", "/50"}, "20\n\n\n\n");
+  EXPECT_EQ(r.status, 0) << r.text();
+  EXPECT_EQ(r.file("BOUNDS.SOA"),
+            "LBL PRT 1 6 STO 01 RTN\r\n"
+            "LBL ADV ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN\r\n" +
+                block("10", "LBL A\r\nSTO 10 ( ( ( RCL 10 + 1 0 ) ) ) RTN\r\n") +
+                block("20",
+                      "LBL B\r\n( ( ( ( 1 7 ) ( CE / ( SBR ADV - 2 ) INV LOG ) INT ) IXI Y^X 9 ) "
+                      "IXI ) STO 12\r\n") +
+                block("30", "( ( ( ( ( ( 1 A ) ) ) ) ) ) STO 13\r\n") +
+                block("40", "( ( ( ( ( ( ( ( ( 1 PGM 15 SBR DMS ) ) ) ) ) ) ) ) ) STO 14\r\n") +
+                block("50", "LBL C\r\nSTO 15 RCL 15 RTN\r\n") + block("60", "R/S\r\n"));
+  const std::string rule(62, '-');
+  const std::string report =
+      rule +
+      "\n Program                      : BOUNDS"
+      "\n Number of steps occupied     : 130"
+      "\n Partition for data registers : 3 OP 17 with 720 steps available."
+      "\n WARNING: LINE 40 RUNS INTO DEF LINE 50 AND STOPS THERE !"
+      "\n For program execution: [PGM 01 if in 'ZENTRAMOLUXIA' mode]"
+      "\n                        RAD CMS SBR PRT"
+      "\n                        GTO B R/S\n" +
+      rule;
+  EXPECT_NE(r.text().find(report), std::string::npos) << r.text();
+}
+
+// With the lines that need 10: two errors, no pass three; the two lines
+// keep their headers only, every other line its keys.
+TEST(PendingParenthesesTest, Kv4RefusesTenAtOnce) {
+  Kv4Folder f;
+  f.write("BOUNDS.BAS", crlf_lines(kBoundary));
+  const auto r = f.run({"BOUNDS", "/50"}, "20\n\n\n\n");
+  EXPECT_EQ(r.status, 2) << r.text();
+  EXPECT_FALSE(r.has_file("BOUNDS.OPT"));
+  EXPECT_EQ(r.file("BOUNDS.SOA"),
+            "LBL PRT 1 6  STO 01 RTN\r\n"
+            "LBL ADV ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN\r\n" +
+                block("10", "LBL A\r\nSTO  10 (  (  ( RCL 10  +  1 0  ) )  ) RTN\r\n") +
+                block("20",
+                      "LBL B\r\n( ( ( (  1 7 ) ( CE / ( SBR ADV - 2 ) INV LOG ) INT ) IXI  Y^X  "
+                      "9  ) IXI  ) STO 12\r\n") +
+                block("25", "") + block("30", "(  (  (  (  (  ( (  1  ) SBR A ) ) ) ) )  ) STO 13\r\n") +
+                block("35", "") +
+                block("40",
+                      "(  (  (  (  (  (  (  (  ( (  1  ) PGM 15 SBR DMS ) ) ) ) ) ) ) )  ) STO "
+                      "14\r\n") +
+                block("50", "LBL C\r\nSTO  15 ( RCL 15  ) RTN\r\n") + block("60", "R/S\r\n"));
+  const std::string text = r.text();
+  for (const char* line : {"25 LET B = ABS((ABS(ASC(\"E\")) + 0.5) ^ 9)",
+                           "35 LET E = ((((((FNB(1)))))))"}) {
+    EXPECT_NE(text.find(std::string(line) + "\n^ TRANSLATION ERROR\n"), std::string::npos)
+        << line << "\n"
+        << text;
+  }
+  // The carets in yellow, as every translation error.
+  int carets = 0;
+  for (std::size_t i = 0; i < r.rows.size(); ++i) {
+    if (r.rows[i].starts_with("^ TRANSLATION ERROR")) {
+      EXPECT_EQ(r.foreground[i][0], 'E') << i;
+      ++carets;
+    }
+  }
+  EXPECT_EQ(carets, 2);
+  EXPECT_NE(text.find("COMPILATION REPORT: FOUND 2 ERROR(S) !"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace zyl59::test
