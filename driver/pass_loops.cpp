@@ -195,10 +195,14 @@ void show_register_notes(Run& r) {
 void ask_register_base(Run& r) {
   RunState& s = r.s;
   const std::string standard = s.rnd_flag == kTrue ? "10" : "4";
-  r.con.print("BASIC variables begin at TI-59 reg #[");
-  r.con.print(standard);
-  r.con.print("]");
-  const int answer = r.con.read_integer("? ", false);
+  // A negative answer is asked again.
+  int answer = -1;
+  while (answer < 0) {
+    r.con.print("BASIC variables begin at TI-59 reg #[");
+    r.con.print(standard);
+    r.con.print("]");
+    answer = r.con.read_integer("? ", false);
+  }
   s.register_base = answer == 0 ? std::stoi(standard) : answer;
 }
 

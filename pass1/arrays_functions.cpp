@@ -1,5 +1,6 @@
 // Arrays (DIM entries and declaration by first use) and user functions
 // (DEF), with the check of every name that ends in "(".
+#include <algorithm>
 #include <string>
 
 #include "pass1/checks.h"
@@ -12,6 +13,37 @@ namespace zyl59 {
 namespace {
 
 constexpr int kBuiltInFunctionCount = 17;
+
+// Register numbers and register counts are 16-bit values.
+constexpr long kLargestCount = 32767;
+
+// The value of a bound written in digits; any value above kLargestCount
+// gives kLargestCount + 1.
+long bound_value(const std::string& digits) {
+  long v = 0;
+  for (char ch : digits) {
+    v = std::min(v * 10 + (ch - '0'), kLargestCount + 1);
+  }
+  return v;
+}
+
+bool is_array_declared(const RunState& s, const std::string& name) {
+  for (int a = 1; a <= s.array_count; ++a) {
+    if (s.ArrayTable(a, 0) == name) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool is_function_defined(const RunState& s, const std::string& name) {
+  for (int f = 1; f <= s.user_function_count; ++f) {
+    if (s.UserFunctionTable(f, 0) == name) {
+      return true;
+    }
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -26,15 +58,19 @@ int register_dim(Run& r, int p) {
   RunState& s = r.s;
   s.error_column = statement_column(r);
   const std::string name = token(r, p);
-  // After its first character the name holds only digits or "$" up to the
-  // "(" the tokenizer keeps on it. A name that begins with a digit ("5(")
-  // passes here; the operand scan refuses it as a malformed constant.
-  bool good = true;
+  // The name is a letter followed only by digits or "$" up to the "(" the
+  // tokenizer keeps on it; an entry without a name ("(" alone, "$(") is
+  // refused. A name that begins with a digit ("5(") passes here; the
+  // operand scan refuses it as a malformed constant.
+  const unsigned char first = name.empty() ? 0 : static_cast<unsigned char>(name.front());
+  bool good = is_upper_letter(first) || is_digit_char(first);
   for (std::size_t k = 1; good && k + 1 < name.size(); ++k) {
     const unsigned char ch = static_cast<unsigned char>(name[k]);
     good = is_digit_char(ch) || ch == '$';
   }
-  if (!good) {
+  // An array is declared once: a second DIM of it, or a DIM after its
+  // first use has declared it, would lay out an area that no element uses.
+  if (!good || is_array_declared(s, name)) {
     report_at_statement_column(r, 3);
     return p;
   }
@@ -63,9 +99,19 @@ int register_dim(Run& r, int p) {
     return p;
   }
   // A bound must be a whole number: the array's registers are laid out
-  // from it before the program runs.
+  // from it before the program runs. They are counted in 16 bits: a bound
+  // above 32767, or an area of more than 32767 registers, is refused rather
+  // than wrapped.
+  long registers = 1;
   for (int b : {first_bound, second_bound}) {
-    if (b != 0 && !is_digit_string(token(r, b))) {
+    if (b == 0) {
+      continue;
+    }
+    const std::string bound = token(r, b);
+    const bool whole = is_digit_string(bound);
+    const long value = whole ? bound_value(bound) : 0;
+    registers *= value + 1;
+    if (!whole || value > kLargestCount || registers > kLargestCount) {
       s.array_count -= 1;
       report_at_statement_column(r, 7);
       return b;
@@ -145,7 +191,9 @@ bool check_def_statement(Run& r) {
   const std::string name = token(r, 3);
   const bool refused = name.size() != 4 && !ends_with(name, "(") &&
                        !(name.size() >= 3 && is_upper_letter(static_cast<unsigned char>(name[2])));
-  if (refused) {
+  // A function is defined once: a second DEF of it would write a routine
+  // that no call reaches.
+  if (refused || is_function_defined(s, name)) {
     report_at_statement_column(r, 4);
     return false;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "console/failures.h"
 #include "pass1/pass1.h"
 #include "pass2/expression.h"
 #include "pass2/listing.h"
@@ -14,7 +15,20 @@ namespace zyl59 {
 namespace {
 
 // Register numbers are 16-bit values.
-int clamp_register(long v) { return static_cast<int>(std::clamp(v, -32768L, 32767L)); }
+constexpr long kHighestRegister = 32767;
+
+int clamp_register(long v) { return static_cast<int>(std::clamp(v, -32768L, kHighestRegister)); }
+
+// Every register the layout places (the variables, the DATA area, the
+// arrays) and every default it offers is a number an answer can name,
+// 32767 at most. An area that would reach past it cannot be placed: the
+// layout is a translation error and the run ends here, asking nothing more.
+void end_unless_registers_fit(Run& r, long highest) {
+  if (highest > kHighestRegister) {
+    report_translation_error(r);
+    throw RunEnd{r.s.error_count};
+  }
+}
 
 void note_placed_area(RunState& s, long highest) {
   s.highest_placed_register = clamp_register(std::max<long>(s.highest_placed_register, highest));
@@ -44,19 +58,18 @@ std::string data_number_keys(std::string_view item) {
          " INV EE";
 }
 
-// A 16-bit integer written with an optional minus sign and digits.
+// A register number written in digits only: 0 to 32767. A negative answer
+// would be spelled into the routine with its minus sign.
 bool is_register_answer(const std::string& text) {
-  std::size_t i = text.starts_with('-') ? 1 : 0;
-  if (i >= text.size() || text.size() - i > 6) {
+  if (text.empty() || text.size() > 6) {
     return false;
   }
-  for (; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') {
+  for (char c : text) {
+    if (c < '0' || c > '9') {
       return false;
     }
   }
-  const long v = std::stol(text);
-  return v >= -32768 && v <= 32767;
+  return std::stol(text) <= kHighestRegister;
 }
 
 std::string digits_of(long v) {
@@ -82,16 +95,24 @@ void sort_jump_targets(Run& r) {
 
 void emit_data_area(Run& r) {
   RunState& s = r.s;
-  s.last_register_used = clamp_register(static_cast<long>(s.register_base) + s.variable_count - 1);
+  const long packed = static_cast<long>(s.register_base) + s.variable_count - 1;
+  end_unless_registers_fit(r, packed);
+  s.last_register_used = clamp_register(packed);
   s.highest_placed_register = s.last_register_used;
   if (s.data_item_count == 0) {
     return;
   }
-  r.con.print("Memory area for DATA [");
-  r.con.print_number(s.last_register_used + 1);
-  r.con.print("]");
-  const int answer = r.con.read_integer("? ", false);
+  end_unless_registers_fit(r, packed + 1 + s.data_item_count);
+  // A negative answer is asked again.
+  int answer = -1;
+  while (answer < 0) {
+    r.con.print("Memory area for DATA [");
+    r.con.print_number(s.last_register_used + 1);
+    r.con.print("]");
+    answer = r.con.read_integer("? ", false);
+  }
   const int d = answer == 0 ? s.last_register_used + 1 : answer;
+  end_unless_registers_fit(r, static_cast<long>(d) + s.data_item_count);
   s.data_pointer_register = d;
   const std::string pointer = number_text(d);
   emit_keystrokes(r, "LBL E'" + key_digits(pointer) + " STO " + pointer, 1);
@@ -123,25 +144,35 @@ void emit_array_areas(Run& r) {
   if (s.data_item_count > 0) {
     packed += s.data_item_count + 1;
   }
+  end_unless_registers_fit(r, packed);
   s.last_register_used = clamp_register(packed);
   note_placed_area(s, packed);
   if (s.array_count == 0) {
     s.routine_counter = 1;
   }
   for (int a = 1; a <= s.array_count; ++a) {
+    // Pass one has refused every bound above 32767.
+    const long b1 = static_cast<long>(numeric_value(s.ArrayTable(a, 1)));
+    const long b2 = static_cast<long>(numeric_value(s.ArrayTable(a, 2)));
+    const long size = b2 == -1 ? b1 + 1 : (b1 + 1) * (b2 + 1);
+    const long offered = static_cast<long>(s.last_register_used) + 1;
+    end_unless_registers_fit(r, offered + size - 1);
+    // An answer that is no register number (a negative one included) is
+    // asked again.
     std::string base;
     for (;;) {
       r.con.print("Memory area for array " + s.ArrayTable(a, 0) + "[");
-      r.con.print_number(s.last_register_used + 1);
+      r.con.print_number(offered);
       r.con.print("]");
       base = trim_blanks(r.con.read_text("? ", false));
       if (base.empty()) {
-        base = digits_of(static_cast<long>(s.last_register_used) + 1);
+        base = digits_of(offered);
       }
       if (is_register_answer(base)) {
         break;
       }
     }
+    end_unless_registers_fit(r, std::stol(base) + size - 1);
     s.ArrayBaseTable(a) = base;
     std::string spelled;
     for (char c : base) {
@@ -149,9 +180,6 @@ void emit_array_areas(Run& r) {
       spelled += ' ';
     }
     emit_keystrokes(r, "LBL " + array_routine_key(s, a) + " ( CE + " + spelled + " ) STO 00 RTN", 1);
-    const long b1 = static_cast<long>(numeric_value(s.ArrayTable(a, 1)));
-    const long b2 = static_cast<long>(numeric_value(s.ArrayTable(a, 2)));
-    const long size = b2 == -1 ? b1 + 1 : (b1 + 1) * (b2 + 1);
     s.last_register_used = clamp_register(static_cast<long>(s.last_register_used) + size);
     note_placed_area(s, std::stol(base) + size - 1);
     s.routine_counter = a + 1;

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   libfreetype-dev libglut-dev libglew-dev libopenal-dev libgl-dev libx11-dev libfontconfig-dev
   libgl1-mesa-dri libglx-mesa0 fonts-liberation console-setup-linux libgtest-dev zlib1g-dev
-  cmake g++ make pkg-config
+  cmake g++ clang make pkg-config
   xvfb xauth xdotool x11-apps x11-utils imagemagick sox
 )
 if dpkg -s "${packages[@]}" >/dev/null 2>&1; then

@@ -87,12 +87,58 @@ TEST(PassLoopsTest, RegisterBaseAnswers) {
   const Case cases[] = {
       {"10 END\r\n", "0", 4},      {"10 END\r\n", "", 4},
       {"10 REM RND(\r\n20 END\r\n", "0", 10},
-      {"10 END\r\n", "3", 3},      {"10 END\r\n", "-2", -2},
+      {"10 END\r\n", "3", 3},      {"10 END\r\n", "-2\n5", 5},
       {"10 END\r\n", "120", 120},
   };
   for (const auto& c : cases) {
     const auto r = compile_in_process(c.source, std::string("\n") + c.answer + "\n");
     EXPECT_EQ(r.state.register_base, c.base) << c.source << " answer " << c.answer;
+  }
+}
+
+// A negative register base is asked again with the same prompt; Enter then
+// takes the default.
+TEST(PassLoopsTest, NegativeRegisterBaseIsAskedAgain) {
+  const auto r = compile_in_process("10 LET A = 1\r\n20 END\r\n", "\n-5\n&HFFFF\n\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.screen.find("BASIC variables begin at TI-59 reg #[4]? -5\n"
+                          "BASIC variables begin at TI-59 reg #[4]? &HFFFF\n"
+                          "BASIC variables begin at TI-59 reg #[4]?\n"),
+            std::string::npos)
+      << r.screen;
+  EXPECT_EQ(r.state.register_base, 4);
+  EXPECT_NE(r.listing.find("STO 4\r\n"), std::string::npos) << r.listing;
+}
+
+// When the registers run past 32767, the number an answer can name, the
+// run says so with a TRANSLATION ERROR and ends with status 1 at once: it
+// does not ask again until its keys run out.
+TEST(PassLoopsTest, RegistersPastWhatAnAnswerCanNameEndTheRun) {
+  struct Case {
+    const char* source;
+    const char* keys;
+    const char* last_question;
+  };
+  const Case cases[] = {
+      {"10 DIM A(32763)\r\n20 DIM B(1)\r\n30 END\r\n", "\n\n\n",
+       "Memory area for array A([ 4 ]?"},
+      {"10 LET A(1) = 2\r\n20 END\r\n", "\n32767\n",
+       "BASIC variables begin at TI-59 reg #[4]? 32767"},
+  };
+  for (const Case& c : cases) {
+    Kv4Folder f;
+    f.write("PROG.BAS", c.source);
+    // Enough keys for many more questions, and one for the end.
+    const auto r = f.run({"PROG", "/50"}, std::string(c.keys) + std::string(20, '\n'));
+    EXPECT_EQ(r.status, 1) << c.source;
+    const int question = find_row(r, c.last_question);
+    ASSERT_GT(question, 0) << r.text();
+    const int error = find_row(r, "^ TRANSLATION ERROR");
+    EXPECT_GT(error, question) << r.text();
+    EXPECT_LE(error, question + 2) << r.text();
+    EXPECT_EQ(r.text().find("Memory area for array B("), std::string::npos);
+    EXPECT_EQ(r.text().find("LAST REGISTER USED"), std::string::npos);
+    EXPECT_EQ(r.row(50), "Press any key to continue");
   }
 }
 

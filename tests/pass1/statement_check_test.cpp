@@ -282,11 +282,13 @@ TEST(ClassifyStatementTest, UserFunctions) {
        .arrays = {"A(|10|-1"},
        .functions = {"A(|A(X|40|"},
        .jumps = {"40"}},
+      // A function is defined once: the second DEF records nothing.
       {.lines = {"10 DEF FNA(X) = X", "20 DEF FNA(Y) = Y", "30 LET Z = FNA(1)"},
-       .screen = {"10 DEF FNA(X) = X", "20 DEF FNA(Y) = Y", "30 LET Z = FNA(1)"},
-       .variables = {"FNAX", "X", "FNAY", "Y", "Z"},
-       .functions = {"FNA(|FNAX|10|", "FNA(|FNAY|20|"},
-       .jumps = {"10", "20"}},
+       .screen = {"10 DEF FNA(X) = X", "20 DEF FNA(Y) = Y", caret(6, "FUNCTION ERROR"),
+                  "30 LET Z = FNA(1)"},
+       .variables = {"FNAX", "X", "Z"},
+       .functions = {"FNA(|FNAX|10|"},
+       .jumps = {"10"}},
   });
 }
 

@@ -83,7 +83,7 @@ TEST(TableOverflowTest, UserFunction27) {
   auto lines = numbered(26, [](int i) {
     return std::string("DEF FN") + static_cast<char>('A' + i - 1) + "(X) = X";
   });
-  lines.push_back("27 DEF FNA(X) = X");
+  lines.push_back("27 DEF FNA1(X) = X");
   expect_failure_on_last(lines, [](const RunState& s) { EXPECT_EQ(s.user_function_count, 26); });
 }
 

@@ -2,6 +2,11 @@
 // and the support routines at the head of the listing.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/failures.h"
 #include "pass2/listing.h"
 #include "pass2/pass2.h"
 #include "tests/pass2/pass2_fixture.h"
@@ -171,6 +176,124 @@ TEST(PreambleTest, ArrayBaseThatIsNoIntegerIsAskedAgain) {
   EXPECT_EQ(e.row(4), "LBL PRT ( CE + 2 0  ) STO 00 RTN");
   EXPECT_EQ(e.s().ArrayBaseTable(1), "20");
   EXPECT_EQ(e.s().last_register_used, 30);
+}
+
+// A negative answer is asked again with the same prompt, at the DATA and
+// at the array questions; Enter then takes the default. An array answer is
+// digits only: "-0" is asked again too.
+TEST(PreambleTest, NegativeAnswersAreAskedAgain) {
+  Pass2Env e("-5\n\n-5\n-0\n\n");
+  e.s().register_base = 4;
+  e.add_variable("X");
+  e.add_data("7");
+  e.add_array("A(", "2", "-1");
+  write_preamble(e.run());
+  EXPECT_EQ(e.row(1), "Memory area for DATA [ 5 ]? -5");
+  EXPECT_EQ(e.row(2), "Memory area for DATA [ 5 ]?");
+  EXPECT_EQ(e.row(7), "Memory area for array A([ 7 ]? -5");
+  EXPECT_EQ(e.row(8), "Memory area for array A([ 7 ]? -0");
+  EXPECT_EQ(e.row(9), "Memory area for array A([ 7 ]?");
+  EXPECT_EQ(e.s().data_pointer_register, 5);
+  EXPECT_EQ(e.s().ArrayBaseTable(1), "7");
+  EXPECT_EQ(e.listing(),
+            "LBL E' 5  STO  5\r\n"
+            "1 SUM 5 7  ST* 5\r\n"
+            " 5  STO  5\r\n"
+            "RTN\r\n"
+            "LBL PRT ( CE + 7  ) STO 00 RTN\r\n"
+            "LBL ADV 9  STO 01 RTN\r\n"
+            "LBL DSZ" +
+                std::string(kDigitsRoutineKeys));
+}
+
+// Register numbers are 16-bit: every register the layout places, and every
+// default it offers, is 32767 at most. An area that would reach past it is
+// a TRANSLATION ERROR; the run ends there with the error count, and the
+// question whose default would be past 32767 is never asked.
+TEST(PreambleTest, RegistersPastWhatAnAnswerCanNameEndTheRun) {
+  struct Case {
+    const char* name;
+    int base;
+    int variables;
+    int data_items;
+    std::vector<std::pair<std::string, std::string>> arrays;  // bounds
+    const char* keys;
+    std::vector<std::string> rows;  // the screen from row 1
+    const char* listing;
+  };
+  const std::vector<Case> cases = {
+      // The packed default of B would be 32768.
+      {"A(32763) fills the registers up to 32767",
+       4, 0, 0, {{"32763", "-1"}, {"1", "-1"}}, "\n\n",
+       {"Memory area for array A([ 4 ]?", "LBL PRT ( CE + 4  ) STO 00 RTN", "^ TRANSLATION ERROR"},
+       "LBL PRT ( CE + 4  ) STO 00 RTN\r\n"},
+      // The register base answered 32767 and one array.
+      {"base 32767 and an array", 32767, 0, 0, {{"10", "-1"}}, "\n",
+       {"^ TRANSLATION ERROR"}, ""},
+      {"base 32767 and two variables", 32767, 2, 0, {}, "", {"^ TRANSLATION ERROR"}, ""},
+      // Eight DATA items after the pointer in 32760 would end at 32768.
+      {"DATA past 32767", 32760, 0, 8, {}, "\n", {"^ TRANSLATION ERROR"}, ""},
+      {"DATA answered 32767", 4, 0, 1, {}, "32767\n",
+       {"Memory area for DATA [ 4 ]? 32767", "^ TRANSLATION ERROR"}, ""},
+      {"array answered 32767", 4, 0, 0, {{"1", "-1"}}, "32767\n",
+       {"Memory area for array A([ 4 ]? 32767", "^ TRANSLATION ERROR"}, ""},
+  };
+  for (const Case& c : cases) {
+    Pass2Env e(c.keys);
+    e.s().register_base = c.base;
+    for (int v = 1; v <= c.variables; ++v) {
+      e.add_variable("V" + std::to_string(v));
+    }
+    for (int i = 1; i <= c.data_items; ++i) {
+      e.add_data(std::to_string(i));
+    }
+    for (std::size_t a = 0; a < c.arrays.size(); ++a) {
+      e.add_array(std::string(1, static_cast<char>('A' + a)) + "(", c.arrays[a].first,
+                  c.arrays[a].second);
+    }
+    int status = -1;
+    try {
+      write_preamble(e.run());
+    } catch (const RunEnd& end) {
+      status = end.status;
+    }
+    EXPECT_EQ(status, 1) << c.name;
+    EXPECT_EQ(e.s().error_count, 1) << c.name;
+    for (std::size_t n = 0; n < c.rows.size(); ++n) {
+      EXPECT_EQ(e.row(static_cast<int>(n) + 1), c.rows[n]) << c.name;
+    }
+    EXPECT_EQ(e.row(static_cast<int>(c.rows.size()) + 1), "") << c.name;
+    EXPECT_EQ(e.listing(), c.listing) << c.name;
+  }
+}
+
+// The same layouts one register lower fit: 32767 is the last register.
+TEST(PreambleTest, AreasThatEndAtRegister32767Fit) {
+  Pass2Env arrays("\n\n");
+  arrays.s().register_base = 4;
+  arrays.add_array("A(", "32762", "-1");
+  arrays.add_array("B(", "0", "-1");
+  write_preamble(arrays.run());
+  EXPECT_EQ(arrays.row(3), "Memory area for array B([ 32767 ]?");
+  EXPECT_EQ(arrays.s().last_register_used, 32767);
+  EXPECT_EQ(arrays.s().error_count, 0);
+
+  Pass2Env variables;
+  variables.s().register_base = 32767;
+  variables.add_variable("X");
+  write_preamble(variables.run());
+  EXPECT_EQ(variables.s().last_register_used, 32767);
+  EXPECT_EQ(variables.s().error_count, 0);
+
+  Pass2Env data("\n");
+  data.s().register_base = 32760;
+  for (int i = 1; i <= 7; ++i) {
+    data.add_data(std::to_string(i));
+  }
+  write_preamble(data.run());
+  EXPECT_EQ(data.row(1), "Memory area for DATA [ 32760 ]?");
+  EXPECT_EQ(data.s().last_register_used, 32767);
+  EXPECT_EQ(data.s().error_count, 0);
 }
 
 TEST(PreambleTest, ArraySizesAndRoutineLabels) {

@@ -246,18 +246,3 @@ TEST(PrintProgramTest, Kv4TextOnThePrinter) {
 
 }  // namespace
 }  // namespace zyl59::test
-
-namespace zyl59::test {
-namespace {
-
-// A register base typed negative is taken as it is: the first target's
-// register -1 is still a register to recall from.
-TEST(LetProgramTest, LaterTargetsRecallTheFirstAlsoAtANegativeRegister) {
-  const auto r = compile_in_process("10 LET A = B = A + 1\r\n20 END\r\n", "\n-1\n");
-  EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.listing.find("\r\n( RCL-1  +  1   ) STO-1\r\nRCL-1 STO 0\r\n"), std::string::npos)
-      << r.listing;
-}
-
-}  // namespace
-}  // namespace zyl59::test

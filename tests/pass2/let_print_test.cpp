@@ -261,6 +261,16 @@ TEST(LetTest, LaterTargetsTakeTheFirstTargetsValueWhenTheRightHandSideNamesOne) 
   });
 }
 
+// The first target's register -1 (a register base below 0) is still a
+// register to recall from.
+TEST(LetTest, LaterTargetsRecallTheFirstAlsoAtANegativeRegister) {
+  Pass2Env e;
+  e.s().register_base = -1;
+  fill(e, {"A B"});  // A -1, B 0
+  EXPECT_EQ(translate(e, "10 LET A = B = A + 1"), "( RCL-1  +  1   ) STO-1\r\nRCL-1 STO 0\r\n");
+  EXPECT_EQ(e.s().error_count, 0);
+}
+
 // Mend: a join is L * 10^dR + R, the plain concatenation.
 TEST(LetTest, JoinKeysConcatenate) {
   run_cases({
