@@ -302,6 +302,10 @@ int check_for_operands(const Run& r) {
   const int count = r.s.token_count;
   if (!is_scalar_name(token(r, 3))) {
     c.fail(Fault::kMalformed);
+  } else if (ends_with(token(r, 3), "%")) {
+    // The loop stores, adds to and recalls its variable: a flag holds no
+    // value.
+    c.fail(Fault::kFlagValue);
   }
   const int to = find_word(r, 5, "TO");
   const int step = find_word(r, to + 1, "STEP", "BY");

@@ -70,6 +70,7 @@ const Refused kRefused[] = {
     {{"10 DATA 1"}, "20 READ F%", 7, "VARIABLE ERROR"},
     {{}, "20 IF F% = 1 THEN 10", 5, "VARIABLE ERROR"},
     {{}, "20 FOR I = 1 TO F%", 6, "VARIABLE ERROR", {"30 NEXT I"}},
+    {{}, "20 FOR F% = 1 TO 3", 6, "VARIABLE ERROR", {"30 NEXT F%"}},
     // A flag takes one constant.
     {{}, "20 LET F% = 0 + 1", 6, "CONSTANT ERROR"},
     {{}, "20 LET F% = X", 6, "CONSTANT ERROR"},
