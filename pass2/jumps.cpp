@@ -117,7 +117,8 @@ void translate_on_goto_statement(Run& r) {
   emit_separated(r, ") INT X:T ", 1);
   int cases = 0;
   for (int p = g + 1; p <= s.token_count; p += 2) {
-    if (label_lookup(r, number_text(cases + 1) + " EQ ", s.TokenList(p))) {
+    // The case number is a constant keyed digit by digit (10 is "1 0").
+    if (label_lookup(r, key_digits(number_text(cases + 1)) + "EQ ", s.TokenList(p))) {
       cases += 1;
     }
   }

@@ -199,7 +199,9 @@ TEST(OnGotoStatementTest, OneLinePerCase) {
   });
 }
 
-TEST(OnGotoStatementTest, TheTenthCaseIsOneWord) {
+// From the tenth target on the case number has two digits, keyed as two
+// words like every constant.
+TEST(OnGotoStatementTest, TheTenthCaseIsKeyedDigitByDigit) {
   JumpEnv e;
   std::string line = "30 ON C GOTO ";
   for (int t = 3; t <= 10; ++t) {
@@ -212,7 +214,7 @@ TEST(OnGotoStatementTest, TheTenthCaseIsOneWord) {
   EXPECT_EQ(e.keys(line),
             "( RCL 6 ) INT X:T \r\n"
             " 1 EQ A\r\n 2 EQ B\r\n 3 EQ C\r\n 4 EQ D\r\n 5 EQ E\r\n"
-            " 6 EQ A'\r\n 7 EQ B'\r\n 8 EQ C'\r\n 9 EQ D'\r\n 10 EQ CLR'\r\n");
+            " 6 EQ A'\r\n 7 EQ B'\r\n 8 EQ C'\r\n 9 EQ D'\r\n 1 0 EQ CLR'\r\n");
 }
 
 // WHILE: exit label C is the third jump target, line 70; the WHILE line 10
