@@ -85,11 +85,14 @@ void translate_if_statement(Run& r) {
   }
   negate_relation(r);
   if (!emit_if_comparison(r)) {
-    const int limit = s.not_flag == kTrue ? 6 : 5;
+    // The THEN of the form THEN GOTO n is one token more, and the flag
+    // is the token before it.
+    const int flag_position = right_operand_end(s);
+    const int limit = (s.not_flag == kTrue ? 6 : 5) + (s.right_last - flag_position);
     if (s.token_count > limit) {
       report_translation_error(r);
     }
-    s.lookup_name = s.TokenList.peek(s.right_last);
+    s.lookup_name = s.TokenList.peek(flag_position);
     find_flag(r);
     emit_keystrokes(r, (s.not_flag == kTrue ? "INV IFF" : "IFF") + number_text(s.flag_number) + " ",
                     0);

@@ -96,19 +96,22 @@ TEST(IfStatementTest, FlagConditions) {
       {"20 IF NOT F% THEN 100", "INV IFF 3 A\r\n"},
       {"20 IF A% GOTO 200", "IFF 0 B\r\n"},
       {"20 IF NOT B% GOTO 200", "INV IFF 1 B\r\n"},
+      // THEN GOTO n is the same jump as THEN n.
+      {"20 IF F% THEN GOTO 100", "IFF 3 A\r\n"},
+      {"20 IF NOT F% THEN GOTO 100", "INV IFF 3 A\r\n"},
   });
 }
 
 TEST(IfStatementTest, FlagConditionWithTooManyTokensIsATranslationError) {
-  // Six tokens: the flag name is taken from before the last THEN or GOTO,
-  // here THEN, which is no flag. The test and the label are still written.
+  // More than one name before THEN (or THEN GOTO): the flag name is the
+  // last of them. The test and the label are still written.
   const struct {
     const char* line;
     const char* keys;
   } cases[] = {
-      {"20 IF F% THEN GOTO 100", "IFF-1 A\r\n"},
-      {"20 IF NOT F% THEN GOTO 100", "INV IFF-1 A\r\n"},
       {"20 IF F% C% THEN 100", "IFF 2 A\r\n"},
+      {"20 IF F% C% THEN GOTO 100", "IFF 2 A\r\n"},
+      {"20 IF NOT F% C% THEN GOTO 100", "INV IFF 2 A\r\n"},
   };
   for (const auto& c : cases) {
     JumpEnv e;
