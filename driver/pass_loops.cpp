@@ -39,6 +39,7 @@ void reset_pass_one_values(RunState& s) {
   s.while_depth = 0;
   s.image_count = 0;
   s.rnd_flag = kFalse;
+  s.randomize_flag = kFalse;
   s.while_count = 0;
   s.wend_excess_flag = kFalse;
   s.rounding_sequence = " ";
@@ -110,6 +111,9 @@ void pass_one_loop(Run& r) {
       s.rnd_flag = kTrue;
     }
     tokenize_line(r);
+    if (s.TokenList(2) == "RANDOMIZE" || s.TokenList(2) == "RANDOM") {
+      s.randomize_flag = kTrue;
+    }
     if (numeric_value(s.TokenList(1)) == s.entry_point) {
       s.entry_found_flag = kTrue;
     }
@@ -190,7 +194,10 @@ void show_register_notes(Run& r) {
 
 void ask_register_base(Run& r) {
   RunState& s = r.s;
-  const std::string standard = s.rnd_flag == kTrue ? "10" : "4";
+  // The random-number routine works in registers 7 and 9, and RANDOMIZE
+  // stores its seed in 9: the variables then begin above them.
+  const bool keep_seed_free = s.rnd_flag == kTrue || s.randomize_flag == kTrue;
+  const std::string standard = keep_seed_free ? "10" : "4";
   r.con.print("BASIC variables begin at TI-59 reg #[");
   r.con.print(standard);
   r.con.print("]");

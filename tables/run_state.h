@@ -42,6 +42,8 @@ struct RunState {
   int entry_point = 0;
   int entry_found_flag = kFalse;
   int rnd_flag = kFalse;
+  // A RANDOMIZE (or RANDOM) statement stores its seed in register 9.
+  int randomize_flag = kFalse;
   int register_base = 0;
   int stack_top_register = 0;
   std::string rounding_sequence;
