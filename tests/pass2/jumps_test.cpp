@@ -87,6 +87,9 @@ TEST(IfStatementTest, JumpFormsAndNot) {
       {"20 IF NOT A < B THEN 100", "RCL 5  X:T RCL 4  GE A\r\n"},
       {"20 IF NOT A <= B THEN 100", "RCL 4  X:T RCL 5 INV GE A\r\n"},
       {"20 IF NOT A > B THEN GOTO 100", "RCL 4  X:T RCL 5  GE A\r\n"},
+      // A minus right after NOT changes the sign of the left operand; it
+      // does not take the display as a left operand of its own.
+      {"20 IF NOT -B < 1 THEN 100", " 1   X:T (  0   - RCL 5  ) GE A\r\n"},
   });
 }
 
@@ -271,6 +274,8 @@ TEST(WhileStatementTest, OperandsOfSeveralTokensAreEnclosed) {
       {"10 WHILE A - 1 > B * C", "( RCL 4  -  1   ) X:T ( RCL 5  * RCL 6  ) GE C\r\n"},
       {"10 WHILE A < B = C", "( RCL 5  = RCL 6  ) X:T RCL 4  GE C\r\n"},
       {"10 WHILE NOT A = -1", "(  0   -  1   ) X:T RCL 4  EQ C\r\n"},
+      // A minus right after NOT changes the sign, as after the relation.
+      {"10 WHILE NOT -A < -2", "(  0   -  2   ) X:T (  0   - RCL 4  ) INV GE C\r\n"},
   };
   for (const Case& c : cases) {
     WhileEnv e;
