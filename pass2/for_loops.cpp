@@ -3,6 +3,7 @@
 // body line. The limit and the step are read from the FOR line again.
 #include "pass2/for_loops.h"
 
+#include <cmath>
 #include <string>
 
 #include "pass1/pass1.h"
@@ -19,6 +20,22 @@ int for_position(const RunState& s, int depth, ForField field) {
   return static_cast<int>(numeric_value(s.ForStack(depth, field)));
 }
 
+namespace {
+
+// A start value that DSZ counts down correctly: one number token whose value
+// is a whole number of 1 or more. DSZ stops only at 0, so a fraction would
+// run once more below 1, and a start below 1 would count away from 0.
+bool is_whole_start_of_one_or_more(const RunState& s, int first, int last) {
+  const std::string& start = s.TokenList.peek(first);
+  if (first != last || start.empty() || !is_digit_char(static_cast<unsigned char>(start[0]))) {
+    return false;
+  }
+  const double v = numeric_value(start);
+  return v >= 1 && v == std::floor(v);
+}
+
+}  // namespace
+
 bool detect_dsz_loop(const Run& r) {
   const RunState& s = r.s;
   const int d = s.for_depth;
@@ -28,7 +45,9 @@ bool detect_dsz_loop(const Run& r) {
   const int limit_last = for_position(s, d, kLimitLast);
   return step_first != 0 && step_last - step_first == 1 && s.TokenList.peek(step_first) == "-" &&
          s.TokenList.peek(step_first + 1) == "1" && limit_last == limit_first &&
-         s.TokenList.peek(limit_first) == "1" && s.register_base + s.lookup_index - 1 != 40;
+         s.TokenList.peek(limit_first) == "1" && s.register_base + s.lookup_index - 1 != 40 &&
+         is_whole_start_of_one_or_more(s, for_position(s, d, kStartFirst),
+                                       for_position(s, d, kStartLast));
 }
 
 void translate_for_statement(Run& r) {

@@ -418,7 +418,7 @@ TEST(ForStatementTest, TheTemplatesOfNext) {
       {"FOR I = J TO N", "RCL 6  STO  4\r\n", " 1 SUM 4 RCL 4 X:T RCL 5 GE A\r\n"},
       {"FOR I = N TO J STEP -K", "RCL 5  STO  4\r\n",
        "( RCL 7 ) INV SUM 4 RCL 4 X:T RCL 6 INV GE A\r\nEQ A\r\n"},
-      {"FOR I = N TO 1 STEP -1", "RCL 5  STO  4\r\n", "DSZ 4 A\r\n"},
+      {"FOR I = 9 TO 1 STEP -1", " 9   STO  4\r\n", "DSZ 4 A\r\n"},
       {"FOR I = 1 TO 10 STEP K", " 1   STO  4\r\n", "( RCL 7 ) SUM 4 RCL 4 X:T  1 0  GE A\r\n"},
       {"FOR I = 1 TO 10 STEP 2", " 1   STO  4\r\n", "(  2  ) SUM 4 RCL 4 X:T  1 0  GE A\r\n"},
       {"FOR I = 1 TO 10 BY 2", " 1   STO  4\r\n", "(  2  ) SUM 4 RCL 4 X:T  1 0  GE A\r\n"},
@@ -439,6 +439,17 @@ TEST(ForStatementTest, OnlyACountDownToOneInStepsOfMinusOneTakesDsz) {
        "(  1  ) INV SUM 4 RCL 4 X:T ( RCL 5  +  1   ) INV GE A\r\nEQ A\r\n"},
       {"FOR I = 5 TO 1 STEP 2", " 5   STO  4\r\n", "(  2  ) SUM 4 RCL 4 X:T  1  GE A\r\n"},
       {"FOR I = 1 TO 1", " 1   STO  4\r\n", " 1 SUM 4 RCL 4 X:T  1  GE A\r\n"},
+      // DSZ stops only at 0: a start that is no whole-number constant of 1
+      // or more takes the general keys of a negative step.
+      {"FOR I = N TO 1 STEP -1", "RCL 5  STO  4\r\n",
+       "(  1  ) INV SUM 4 RCL 4 X:T  1  INV GE A\r\nEQ A\r\n"},
+      {"FOR I = 2.5 TO 1 STEP -1", " 2 . 5   STO  4\r\n",
+       "(  1  ) INV SUM 4 RCL 4 X:T  1  INV GE A\r\nEQ A\r\n"},
+      {"FOR I = 0 TO 1 STEP -1", " 0   STO  4\r\n",
+       "(  1  ) INV SUM 4 RCL 4 X:T  1  INV GE A\r\nEQ A\r\n"},
+      {"FOR I = N + 1 TO 1 STEP -1", "( RCL 5  +  1   ) STO  4\r\n",
+       "(  1  ) INV SUM 4 RCL 4 X:T  1  INV GE A\r\nEQ A\r\n"},
+      {"FOR I = 1 TO 1 STEP -1", " 1   STO  4\r\n", "DSZ 4 A\r\n"},
   });
   // A loop variable in register 40 never takes the DSZ form.
   expect_loops({{"FOR I = 10 TO 1 STEP -1", " 1 0   STO  40\r\n",
@@ -595,6 +606,11 @@ TEST(ForStatementTest, DetectDszLoop) {
       {"10 FOR I = 9 TO 1 STEP -1 + 0", 1, false}, {"10 FOR I = 9 TO 1", 1, false},
       {"10 FOR I = 9 TO 1 STEP -1", 37, false},  // register 4 + 37 - 1 = 40
       {"10 FOR I = 9 TO 1 STEP -1", 38, true},
+      // The start: a whole-number constant of 1 or more.
+      {"10 FOR I = 1 TO 1 STEP -1", 1, true},      {"10 FOR I = 12.0 TO 1 STEP -1", 1, true},
+      {"10 FOR I = 2.5 TO 1 STEP -1", 1, false},   {"10 FOR I = 0 TO 1 STEP -1", 1, false},
+      {"10 FOR I = -3 TO 1 STEP -1", 1, false},    {"10 FOR I = N TO 1 STEP -1", 1, false},
+      {"10 FOR I = (9) TO 1 STEP -1", 1, false},   {"10 FOR I = 9 + 1 TO 1 STEP -1", 1, false},
   };
   for (const auto& c : cases) {
     ForEnv e;
