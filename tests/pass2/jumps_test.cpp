@@ -413,17 +413,40 @@ void expect_loops(const std::vector<LoopCase>& cases, int register_base = 4) {
   }
 }
 
+// A loop without STEP or with a constant step: the step's sign gives the
+// direction of the test.
 TEST(ForStatementTest, TheTemplatesOfNext) {
   expect_loops({
       {"FOR I = J TO N", "RCL 6  STO  4\r\n", " 1 SUM 4 RCL 4 X:T RCL 5 GE A\r\n"},
-      {"FOR I = N TO J STEP -K", "RCL 5  STO  4\r\n",
-       "( RCL 7 ) INV SUM 4 RCL 4 X:T RCL 6 INV GE A\r\nEQ A\r\n"},
+      {"FOR I = N TO J STEP -2", "RCL 5  STO  4\r\n",
+       "(  2  ) INV SUM 4 RCL 4 X:T RCL 6 INV GE A\r\nEQ A\r\n"},
       {"FOR I = 9 TO 1 STEP -1", " 9   STO  4\r\n", "DSZ 4 A\r\n"},
-      {"FOR I = 1 TO 10 STEP K", " 1   STO  4\r\n", "( RCL 7 ) SUM 4 RCL 4 X:T  1 0  GE A\r\n"},
       {"FOR I = 1 TO 10 STEP 2", " 1   STO  4\r\n", "(  2  ) SUM 4 RCL 4 X:T  1 0  GE A\r\n"},
       {"FOR I = 1 TO 10 BY 2", " 1   STO  4\r\n", "(  2  ) SUM 4 RCL 4 X:T  1 0  GE A\r\n"},
+      {"FOR I = 1 TO N STEP 0.5", " 1   STO  4\r\n",
+       "(  0 . 5  ) SUM 4 RCL 4 X:T RCL 5 GE A\r\n"},
+      {"FOR I = N TO 1 STEP -1E-1", "RCL 5  STO  4\r\n",
+       "(  1  EE 1  +/-  INV EE ) INV SUM 4 RCL 4 X:T  1  INV GE A\r\nEQ A\r\n"},
+  });
+}
+
+// A step that is no constant: its sign is known only when the program
+// runs. The step is added, and the loop goes on while 0 >= (v - limit) *
+// SGN(step), all of it computed before X:T.
+TEST(ForStatementTest, AStepThatIsNoConstantDecidesTheDirectionWhenTheProgramRuns) {
+  expect_loops({
+      {"FOR I = N TO J STEP K", "RCL 5  STO  4\r\n",
+       "( ( RCL 7 ) SUM 4 OP 10 * ( RCL 4 - RCL 6  ) ) X:T 0 GE A\r\n"},
+      {"FOR I = N TO J STEP -K", "RCL 5  STO  4\r\n",
+       "( ( 0  - RCL 7 ) SUM 4 OP 10 * ( RCL 4 - RCL 6  ) ) X:T 0 GE A\r\n"},
+      {"FOR I = 1 TO 10 STEP K", " 1   STO  4\r\n",
+       "( ( RCL 7 ) SUM 4 OP 10 * ( RCL 4 -  1 0   ) ) X:T 0 GE A\r\n"},
       {"FOR I = 1 TO N STEP K / 2", " 1   STO  4\r\n",
-       "( RCL 7  /  2  ) SUM 4 RCL 4 X:T RCL 5 GE A\r\n"},
+       "( ( RCL 7  /  2  ) SUM 4 OP 10 * ( RCL 4 - RCL 5  ) ) X:T 0 GE A\r\n"},
+      {"FOR I = 1 TO N + 1 STEP SGN(K)", " 1   STO  4\r\n",
+       "( ( ( RCL 7 ) OP 10 ) SUM 4 OP 10 * ( RCL 4 - ( RCL 5  +  1   ) ) ) X:T 0 GE A\r\n"},
+      {"FOR I = 1 TO N STEP 2 * 3", " 1   STO  4\r\n",
+       "( (  2   *  3  ) SUM 4 OP 10 * ( RCL 4 - RCL 5  ) ) X:T 0 GE A\r\n"},
   });
 }
 
@@ -464,8 +487,10 @@ TEST(ForStatementTest, PiecesAfterALiteralStayWordsOfTheirOwn) {
   expect_loops({
       {"FOR I = 1 TO \"A\"", " 1   STO  4\r\n", " 1 SUM 4 RCL 4 X:T  1 3 GE A\r\n"},
       {"FOR I = 1 TO 9 STEP \"A\"", " 1   STO  4\r\n", "(  1 3 ) SUM 4 RCL 4 X:T  9  GE A\r\n"},
+      {"FOR I = 9 TO \"A\" STEP -2", " 9   STO  4\r\n",
+       "(  2  ) INV SUM 4 RCL 4 X:T  1 3 INV GE A\r\nEQ A\r\n"},
       {"FOR I = 9 TO \"A\" STEP -K", " 9   STO  4\r\n",
-       "( RCL 7 ) INV SUM 4 RCL 4 X:T  1 3 INV GE A\r\nEQ A\r\n"},
+       "( ( 0  - RCL 7 ) SUM 4 OP 10 * ( RCL 4 -  1 3 ) ) X:T 0 GE A\r\n"},
   });
 }
 
@@ -477,25 +502,27 @@ TEST(ForStatementTest, StartAndLimitOfSeveralTokensAreEnclosed) {
       {"FOR I = 1 TO N + 1", " 1   STO  4\r\n", " 1 SUM 4 RCL 4 X:T ( RCL 5  +  1   ) GE A\r\n"},
       {"FOR I = -1 TO N * 2 STEP 2", "(  0   -  1   ) STO  4\r\n",
        "(  2  ) SUM 4 RCL 4 X:T ( RCL 5  *  2   ) GE A\r\n"},
+      {"FOR I = N - J TO -5 STEP -3", "( RCL 5  - RCL 6  ) STO  4\r\n",
+       "(  3  ) INV SUM 4 RCL 4 X:T (  0   -  5   ) INV GE A\r\nEQ A\r\n"},
       {"FOR I = N - J TO -5 STEP -K", "( RCL 5  - RCL 6  ) STO  4\r\n",
-       "( RCL 7 ) INV SUM 4 RCL 4 X:T (  0   -  5   ) INV GE A\r\nEQ A\r\n"},
+       "( ( 0  - RCL 7 ) SUM 4 OP 10 * ( RCL 4 - (  0   -  5   ) ) ) X:T 0 GE A\r\n"},
   });
 }
 
-// A negative step of more than one term is added whole; one term keeps
-// the subtraction of what follows its minus.
-TEST(ForStatementTest, NegativeStepOfSeveralTerms) {
+// A step written "-" and an expression is that expression's value taken
+// from 0, whatever its terms; its sign is decided when the program runs.
+TEST(ForStatementTest, NegativeStepOfAnExpression) {
   expect_loops({
       {"FOR I = N TO 1 STEP -K+1", "RCL 5  STO  4\r\n",
-       "( 0  - RCL 7  +  1  ) SUM 4 RCL 4 X:T  1  INV GE A\r\nEQ A\r\n"},
+       "( ( 0  - RCL 7  +  1  ) SUM 4 OP 10 * ( RCL 4 -  1   ) ) X:T 0 GE A\r\n"},
       {"FOR I = N TO J STEP -K - 1", "RCL 5  STO  4\r\n",
-       "( 0  - RCL 7  -  1  ) SUM 4 RCL 4 X:T RCL 6 INV GE A\r\nEQ A\r\n"},
+       "( ( 0  - RCL 7  -  1  ) SUM 4 OP 10 * ( RCL 4 - RCL 6  ) ) X:T 0 GE A\r\n"},
       {"FOR I = N TO J STEP -K * 2", "RCL 5  STO  4\r\n",
-       "( RCL 7  *  2  ) INV SUM 4 RCL 4 X:T RCL 6 INV GE A\r\nEQ A\r\n"},
+       "( ( 0  - RCL 7  *  2  ) SUM 4 OP 10 * ( RCL 4 - RCL 6  ) ) X:T 0 GE A\r\n"},
       {"FOR I = N TO J STEP -(K + 1)", "RCL 5  STO  4\r\n",
-       "(  ( RCL 7  +  1  ) ) INV SUM 4 RCL 4 X:T RCL 6 INV GE A\r\nEQ A\r\n"},
+       "( ( 0  -  ( RCL 7  +  1  ) ) SUM 4 OP 10 * ( RCL 4 - RCL 6  ) ) X:T 0 GE A\r\n"},
       {"FOR I = N TO J STEP -ABS(K - 1)", "RCL 5  STO  4\r\n",
-       "( ( RCL 7  -  1  ) IXI ) INV SUM 4 RCL 4 X:T RCL 6 INV GE A\r\nEQ A\r\n"},
+       "( ( 0  - ( RCL 7  -  1  ) IXI ) SUM 4 OP 10 * ( RCL 4 - RCL 6  ) ) X:T 0 GE A\r\n"},
   });
 }
 
@@ -543,10 +570,17 @@ TEST(ForStatementTest, NestedLoopsAndEmptyBodies) {
 TEST(ForStatementTest, LoopTopWithoutLabelLeavesTheLineOpen) {
   ForEnv e;
   e.s().JumpTargetTable(1) = "25";
-  EXPECT_EQ(e.translate({"10 FOR I = N TO J STEP -K", "20 REM", "30 NEXT I", "40 END"}),
+  EXPECT_EQ(e.translate({"10 FOR I = N TO J STEP -2", "20 REM", "30 NEXT I", "40 END"}),
             "\r\n{BASIC line #10}\r\nRCL 5  STO  4\r\n"
             "\r\n{BASIC line #20}\r\nNOP\r\n"
-            "\r\n{BASIC line #30}\r\n( RCL 7 ) INV SUM 4 RCL 4 X:T RCL 6 INV GE "
+            "\r\n{BASIC line #30}\r\n(  2  ) INV SUM 4 RCL 4 X:T RCL 6 INV GE "
+            "\r\n{BASIC line #40}\r\nR/S\r\n");
+  ForEnv f;
+  f.s().JumpTargetTable(1) = "25";
+  EXPECT_EQ(f.translate({"10 FOR I = N TO J STEP -K", "20 REM", "30 NEXT I", "40 END"}),
+            "\r\n{BASIC line #10}\r\nRCL 5  STO  4\r\n"
+            "\r\n{BASIC line #20}\r\nNOP\r\n"
+            "\r\n{BASIC line #30}\r\n( ( 0  - RCL 7 ) SUM 4 OP 10 * ( RCL 4 - RCL 6  ) ) X:T 0 GE "
             "\r\n{BASIC line #40}\r\nR/S\r\n");
 }
 
@@ -585,7 +619,8 @@ TEST(ForStatementTest, ParametersInsideAMultiLineFunction) {
   f.s().second_parameter_name = "J";
   EXPECT_EQ(
       f.loop("FOR I = 1 TO N + J STEP J"),
-      loop_listing(" 1   STO  4\r\n", "( RCL 9 ) SUM 4 RCL 4 X:T ( RCL 8  + RCL 9  ) GE A\r\n"));
+      loop_listing(" 1   STO  4\r\n",
+                   "( ( RCL 9 ) SUM 4 OP 10 * ( RCL 4 - ( RCL 8  + RCL 9  ) ) ) X:T 0 GE A\r\n"));
   // Outside the function the same line reads the program's N.
   ForEnv g;
   g.add_variable("FNAN");
