@@ -170,9 +170,18 @@ void translate_next_statement(Run& r) {
     if (negative_step) {
       emit_keystrokes(r, "INV ", 0);
     }
-    emit_keystrokes(r, "SUM" + reg + " RCL" + reg + " X:T ", 0);
-    // The pieces after the limit have no blank in front of them.
-    translate_operand(r, limit_first, limit_last, " ) ");
+    if (calls_multi_line_function(s, limit_first, limit_last)) {
+      // The limit runs a multi-line function, whose own tests change t:
+      // v - limit is computed before X:T and compared with 0 by the same
+      // tests.
+      emit_keystrokes(r, "SUM" + reg + " ( RCL" + reg + " - ", 0);
+      translate_operand(r, limit_first, limit_last);
+      emit_keystrokes(r, " ) X:T 0 ", 0);
+    } else {
+      emit_keystrokes(r, "SUM" + reg + " RCL" + reg + " X:T ", 0);
+      // The pieces after the limit have no blank in front of them.
+      translate_operand(r, limit_first, limit_last, " ) ");
+    }
     if (negative_step) {
       emit_separated(r, "INV ");
     }

@@ -68,6 +68,10 @@ struct RunState {
   int array_count = 0;
   CheckedTable2<std::string, 1, 26, 0, 3> UserFunctionTable;
   int user_function_count = 0;
+  // Per user function, set as pass two translates its DEF: -1 when a call
+  // runs a multi-line function's body (the function is one, or its one-line
+  // body calls one), whose own tests change the t register.
+  CheckedTable<int, 1, 26> MultiLineCallTable;
   CheckedTable<std::string, 1, 100> DataItemTable;
   CheckedTable<int, 1, 100> DataItemKind;
   int data_item_count = 0;

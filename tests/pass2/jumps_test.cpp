@@ -124,6 +124,54 @@ TEST(IfStatementTest, FlagConditionWithTooManyTokensIsATranslationError) {
   }
 }
 
+// The functions of the comparisons below: FNM is multi-line (its own
+// tests change t), FNO one-line, FNP one-line calling FNM. Their DEF lines
+// 300, 400, 500 have the labels C, D, E.
+void add_comparison_functions(Pass2Env& e) {
+  for (const char* t : {"300", "400", "500"}) {
+    e.add_jump_target(t);
+  }
+  e.add_function("FNM(", "FNMX", "300", "");
+  e.add_function("FNO(", "FNOX", "400", "");
+  e.add_function("FNP(", "FNPX", "500", "");
+  e.s().MultiLineCallTable(1) = kTrue;
+  e.s().MultiLineCallTable(2) = kFalse;
+  e.s().MultiLineCallTable(3) = kTrue;
+}
+
+// An operand keyed after X:T that runs a multi-line function would change
+// t before the test. A symmetric test (EQ) takes the calling operand
+// first; every other such comparison keys the difference of the operands
+// before X:T and tests it against 0 with the same test.
+TEST(IfStatementTest, NoMultiLineFunctionRunsBetweenXtAndTheTest) {
+  const Case cases[] = {
+      {"20 IF FNM(B) < A THEN 100", "( RCL 4  - ( ( RCL 5 ) SBR C  ) ) X:T 0 INV GE A\r\n"},
+      {"20 IF A > FNM(B) THEN 100", "( RCL 4  - ( ( RCL 5 ) SBR C  ) ) X:T 0 INV GE A\r\n"},
+      {"20 IF FNM(B) >= A THEN 100", "( RCL 4  - ( ( RCL 5 ) SBR C  ) ) X:T 0 GE A\r\n"},
+      {"20 IF A <= FNM(B) THEN 100", "( RCL 4  - ( ( RCL 5 ) SBR C  ) ) X:T 0 GE A\r\n"},
+      {"20 IF NOT FNM(B) >= A THEN 100", "( RCL 4  - ( ( RCL 5 ) SBR C  ) ) X:T 0 INV GE A\r\n"},
+      {"20 IF FNM(B) = A THEN 100", "( ( RCL 5 ) SBR C  ) X:T RCL 4  EQ A\r\n"},
+      {"20 IF FNM(B) <> A THEN GOTO 100", "( ( RCL 5 ) SBR C  ) X:T RCL 4  INV EQ A\r\n"},
+      // Both operands call: their difference.
+      {"20 IF FNM(A) = FNM(B) THEN 100",
+       "( ( ( RCL 5 ) SBR C  ) - ( ( RCL 4 ) SBR C  ) ) X:T 0 EQ A\r\n"},
+      {"20 IF FNM(A) + 1 > FNM(B) THEN 100",
+       "( ( ( RCL 4 ) SBR C  +  1   ) - ( ( RCL 5 ) SBR C  ) ) X:T 0 INV GE A\r\n"},
+      // A one-line function whose body calls FNM runs it too.
+      {"20 IF FNP(B) < A THEN 100", "( RCL 4  - ( ( RCL 5 ) SBR E  ) ) X:T 0 INV GE A\r\n"},
+      // Comparisons without such a call keep their keys.
+      {"20 IF FNO(B) < A THEN 100", "RCL 4  X:T ( ( RCL 5 ) SBR D  ) INV GE A\r\n"},
+      {"20 IF A < FNM(B) THEN 100", "( ( RCL 5 ) SBR C  ) X:T RCL 4 INV GE A\r\n"},
+      {"20 IF FNM(B) > A THEN 100", "( ( RCL 5 ) SBR C  ) X:T RCL 4 INV GE A\r\n"},
+  };
+  for (const Case& c : cases) {
+    JumpEnv e;
+    add_comparison_functions(e);
+    EXPECT_EQ(e.keys(c.line), c.keys) << c.line;
+    EXPECT_EQ(e.s().error_count, 0) << c.line;
+  }
+}
+
 TEST(IfStatementTest, TheLastRelationalTokenSplitsTheCondition) {
   // Everything before the last one is the left operand, of more than one
   // token and so in parentheses.
@@ -280,6 +328,24 @@ TEST(WhileStatementTest, OperandsOfSeveralTokensAreEnclosed) {
   for (const Case& c : cases) {
     WhileEnv e;
     EXPECT_EQ(e.keys(c.line), std::string("LBL A\r\n") + c.keys) << c.line;
+  }
+}
+
+// As in IF: no multi-line function runs between X:T and the exit test.
+TEST(WhileStatementTest, NoMultiLineFunctionRunsBetweenXtAndTheExitTest) {
+  const Case cases[] = {
+      {"10 WHILE FNM(B) < A", "( RCL 4  - ( ( RCL 5 ) SBR D  ) ) X:T 0 GE C\r\n"},
+      {"10 WHILE A <= FNM(B)", "( RCL 4  - ( ( RCL 5 ) SBR D  ) ) X:T 0 INV GE C\r\n"},
+      {"10 WHILE FNM(B) = A", "( ( RCL 5 ) SBR D  ) X:T RCL 4  INV EQ C\r\n"},
+      {"10 WHILE FNM(A) <> FNM(B)",
+       "( ( ( RCL 5 ) SBR D  ) - ( ( RCL 4 ) SBR D  ) ) X:T 0 EQ C\r\n"},
+      {"10 WHILE FNM(B) > A", "( ( RCL 5 ) SBR D  ) X:T RCL 4  GE C\r\n"},
+  };
+  for (const Case& c : cases) {
+    WhileEnv e;
+    add_comparison_functions(e);
+    EXPECT_EQ(e.keys(c.line), std::string("LBL A\r\n") + c.keys) << c.line;
+    EXPECT_EQ(e.s().error_count, 0) << c.line;
   }
 }
 
@@ -524,6 +590,35 @@ TEST(ForStatementTest, NegativeStepOfAnExpression) {
       {"FOR I = N TO J STEP -ABS(K - 1)", "RCL 5  STO  4\r\n",
        "( ( 0  - ( RCL 7  -  1  ) IXI ) SUM 4 OP 10 * ( RCL 4 - RCL 6  ) ) X:T 0 GE A\r\n"},
   });
+}
+
+// A limit that runs a multi-line function: v - limit is computed before
+// X:T and compared with 0 by the same tests. (Here the DEF lines 300, 400
+// and 500 have the labels B, C and D.)
+TEST(ForStatementTest, ALimitThatRunsAMultiLineFunction) {
+  const struct {
+    const char* for_line;
+    const char* next_keys;
+  } cases[] = {
+      {"FOR I = 1 TO FNM(N)", " 1 SUM 4 ( RCL 4 - ( ( RCL 5 ) SBR B  ) ) X:T 0 GE A\r\n"},
+      {"FOR I = 1 TO FNM(N) STEP 2",
+       "(  2  ) SUM 4 ( RCL 4 - ( ( RCL 5 ) SBR B  ) ) X:T 0 GE A\r\n"},
+      {"FOR I = 9 TO FNM(N) STEP -1",
+       "(  1  ) INV SUM 4 ( RCL 4 - ( ( RCL 5 ) SBR B  ) ) X:T 0 INV GE A\r\nEQ A\r\n"},
+      // A step that is no constant computes everything before X:T anyway.
+      {"FOR I = 1 TO FNM(N) STEP K",
+       "( ( RCL 7 ) SUM 4 OP 10 * ( RCL 4 - ( ( RCL 5 ) SBR B  ) ) ) X:T 0 GE A\r\n"},
+      // A one-line function that runs no multi-line one keeps the keys.
+      {"FOR I = 1 TO FNO(N)", " 1 SUM 4 RCL 4 X:T ( ( RCL 5 ) SBR C  ) GE A\r\n"},
+  };
+  for (const auto& c : cases) {
+    ForEnv e;
+    add_comparison_functions(e);
+    const std::string l = e.loop(c.for_line);
+    const std::string next = "{BASIC line #30}\r\n";
+    EXPECT_EQ(l.substr(l.find(next) + next.size()), c.next_keys) << c.for_line;
+    EXPECT_EQ(e.s().error_count, 0) << c.for_line;
+  }
 }
 
 TEST(ForStatementTest, TheRecordOfTheFor) {
