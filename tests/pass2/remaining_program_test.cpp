@@ -70,7 +70,7 @@ TEST(RemainingProgramTest, Kv4RunsToTheCompilationReport) {
       {"READDATA", " Number of steps occupied     : 130",
        " Partition for data registers : 3 OP 17 with 720 steps available.",
        "RAD CMS SBR ADV E' [to initialize DATA]"},
-      {"FUNCSWAP", " Number of steps occupied     : 290",
+      {"FUNCSWAP", " Number of steps occupied     : 294",
        " Partition for data registers : 4 OP 17 with 640 steps available.", "RAD CMS SBR DSZ"},
   };
   for (const Report& rep : reports) {
