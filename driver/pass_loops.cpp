@@ -40,6 +40,7 @@ void reset_pass_one_values(RunState& s) {
   s.while_depth = 0;
   s.image_count = 0;
   s.rnd_flag = kFalse;
+  s.randomize_flag = kFalse;
   s.while_count = 0;
   s.wend_excess_flag = kFalse;
   s.rounding_sequence = " ";
@@ -47,6 +48,7 @@ void reset_pass_one_values(RunState& s) {
 
 void reset_pass_two_values(RunState& s) {
   s.next_label_slot = 11;
+  s.change_count = 0;
   s.data_read_index = 0;
   s.for_depth = 0;
   s.for_pending_flag = kFalse;
@@ -111,6 +113,9 @@ void pass_one_loop(Run& r) {
       s.rnd_flag = kTrue;
     }
     tokenize_line(r);
+    if (s.TokenList(2) == "RANDOMIZE" || s.TokenList(2) == "RANDOM") {
+      s.randomize_flag = kTrue;
+    }
     if (numeric_value(s.TokenList(1)) == s.entry_point) {
       s.entry_found_flag = kTrue;
     }
@@ -194,7 +199,10 @@ void show_register_notes(Run& r) {
 
 void ask_register_base(Run& r) {
   RunState& s = r.s;
-  const std::string standard = s.rnd_flag == kTrue ? "10" : "4";
+  // The random-number routine works in registers 7 and 9, and RANDOMIZE
+  // stores its seed in 9: the variables then begin above them.
+  const bool keep_seed_free = s.rnd_flag == kTrue || s.randomize_flag == kTrue;
+  const std::string standard = keep_seed_free ? "10" : "4";
   // A negative answer is asked again.
   int answer = -1;
   while (answer < 0) {

@@ -37,15 +37,15 @@ bool is_relational_token(const std::string& t) { return is_relational_char(first
 
 // True when a "-" right after token i opens an operand: after "=", any
 // relational token, an opening parenthesis or a name with one, ",", ";",
-// "TO" and the statement keyword. After STEP or BY it stays bare: the NEXT
-// translator handles a negative step itself.
+// "TO", "NOT" and the statement keyword. After STEP or BY it stays bare:
+// the NEXT translator handles a negative step itself.
 bool opens_operand(const Run& r, int i) {
   const std::string t = token(r, i);
   if (t == "STEP" || t == "BY") {
     return false;
   }
   return i == 2 || is_relational_token(t) || ends_with(t, "(") || t == "," || t == ";" ||
-         t == "TO";
+         t == "TO" || t == "NOT";
 }
 
 void insert_unary_zeros(Run& r) {

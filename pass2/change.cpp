@@ -21,15 +21,17 @@ void translate_change_statement(Run& r) {
   const std::string array_operand = (text_to_array ? second : first) + "(";
   const auto text_register = variable_register(s, text_operand);
   const int a = is_array_name(s, array_operand);
-  // The loop's label is the CHANGE line's own, which the line's head left
-  // unwritten.
-  const int k = jump_target_number(s, s.TokenList(1));
-  if (!text_register || a == 0 || k == 0) {
+  // The loop has a label of its own, after those of the jump targets: the
+  // line's label stands before the set-up, so that a jump to the line
+  // runs it. Without a free slot the loop cannot be keyed.
+  s.change_count += 1;
+  const int loop_slot = 10 + s.jump_target_count + s.change_count;
+  if (!text_register || a == 0 || loop_slot > 10 + free_label_count(s)) {
     report_translation_error(r);
     return;
   }
   const std::string routine = array_routine_key(s, a);
-  const std::string label = s.KeyMnemonicTable(10 + k);
+  const std::string label = s.KeyMnemonicTable(loop_slot);
   const std::string reg = number_text(*text_register);
   if (text_to_array) {
     // Element 0 = 5 and register 02 = 5; then the two digits at pair

@@ -98,7 +98,8 @@ void translate_comma(Run& r) {
   if (a != 0) {
     const long stride = static_cast<long>(numeric_value(s.ArrayTable(a, 2))) + 1;
     s.SubscriptStrideStack(s.call_context_depth) = static_cast<int>(stride);
-    emit_keystrokes(r, " ) *" + number_text(stride) + " +  ( ", 0);
+    // The row length is a constant keyed digit by digit (11 is "1 1").
+    emit_keystrokes(r, " ) *" + key_digits(number_text(stride)) + "+  ( ", 0);
   }
 }
 

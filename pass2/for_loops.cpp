@@ -3,6 +3,7 @@
 // body line. The limit and the step are read from the FOR line again.
 #include "pass2/for_loops.h"
 
+#include <cmath>
 #include <string>
 
 #include "pass1/pass1.h"
@@ -19,6 +20,22 @@ int for_position(const RunState& s, int depth, ForField field) {
   return static_cast<int>(numeric_value(s.ForStack(depth, field)));
 }
 
+namespace {
+
+// A start value that DSZ counts down correctly: one number token whose value
+// is a whole number of 1 or more. DSZ stops only at 0, so a fraction would
+// run once more below 1, and a start below 1 would count away from 0.
+bool is_whole_start_of_one_or_more(const RunState& s, int first, int last) {
+  const std::string& start = s.TokenList.peek(first);
+  if (first != last || start.empty() || !is_digit_char(static_cast<unsigned char>(start[0]))) {
+    return false;
+  }
+  const double v = numeric_value(start);
+  return v >= 1 && v == std::floor(v);
+}
+
+}  // namespace
+
 bool detect_dsz_loop(const Run& r) {
   const RunState& s = r.s;
   const int d = s.for_depth;
@@ -28,7 +45,9 @@ bool detect_dsz_loop(const Run& r) {
   const int limit_last = for_position(s, d, kLimitLast);
   return step_first != 0 && step_last - step_first == 1 && s.TokenList.peek(step_first) == "-" &&
          s.TokenList.peek(step_first + 1) == "1" && limit_last == limit_first &&
-         s.TokenList.peek(limit_first) == "1" && s.register_base + s.lookup_index - 1 != 40;
+         s.TokenList.peek(limit_first) == "1" && s.register_base + s.lookup_index - 1 != 40 &&
+         is_whole_start_of_one_or_more(s, for_position(s, d, kStartFirst),
+                                       for_position(s, d, kStartLast));
 }
 
 void translate_for_statement(Run& r) {
@@ -75,21 +94,37 @@ void translate_for_statement(Run& r) {
 
 namespace {
 
-// A step written "-" and more than one term ("-K+1"): a "+" or "-" outside
-// parentheses after its leading minus.
-bool has_several_terms(const RunState& s, int first, int last) {
-  int depth = 0;
-  for (int i = first + 1; i <= last; ++i) {
-    const std::string& token = s.TokenList(i);
-    if (ends_with(token, "(")) {
-      depth += 1;
-    } else if (token == ")") {
-      depth -= 1;
-    } else if (depth == 0 && (token == "+" || token == "-")) {
-      return true;
-    }
+// A step whose value the program text gives: one number (or quoted
+// literal) token, with or without a "-" before it. Its sign, and so the
+// loop's direction, is known here.
+bool is_constant_step(const RunState& s, int first, int last) {
+  if (s.TokenList.peek(first) == "-") {
+    first += 1;
   }
-  return false;
+  const std::string& t = s.TokenList.peek(first);
+  return first == last && !t.empty() &&
+         (is_digit_char(static_cast<unsigned char>(t[0])) || t[0] == '"');
+}
+
+// A step whose sign only the running program knows: the step is added,
+// and the loop goes on while (v - limit) * SGN(step) <= 0, that is while
+// 0 >= that product. Everything is computed before X:T, so a function
+// called by the step or the limit cannot change t before the test.
+void emit_run_time_direction_test(Run& r, const std::string& reg, int step_first, int step_last,
+                                  int limit_first, int limit_last) {
+  RunState& s = r.s;
+  emit_keystrokes(r, "( ( ", 0);
+  if (s.TokenList(step_first) == "-") {
+    // A change of sign is a subtraction from 0.
+    emit_keystrokes(r, "0 ", 0);
+  }
+  s.expression_start = step_first;
+  s.expression_end = step_last;
+  translate_expression(r);
+  emit_separated(r, ") ");
+  emit_keystrokes(r, "SUM" + reg + " OP 10 * ( RCL" + reg + " - ", 0);
+  translate_operand(r, limit_first, limit_last);
+  emit_keystrokes(r, " ) ) X:T 0 GE ", 0);
 }
 
 }  // namespace
@@ -107,39 +142,46 @@ void translate_next_statement(Run& r) {
   if (s.in_function_flag != kFalse) {
     rename_function_parameters(s);
   }
+  const int step_first = for_position(s, d, kStepFirst);
+  const int step_last = for_position(s, d, kStepLast);
+  const int limit_first = for_position(s, d, kLimitFirst);
+  const int limit_last = for_position(s, d, kLimitLast);
   bool negative_step = false;
   if (detect_dsz_loop(r)) {
     emit_keystrokes(r, "DSZ" + reg + " ", 0);
+  } else if (step_first != 0 && !is_constant_step(s, step_first, step_last)) {
+    emit_run_time_direction_test(r, reg, step_first, step_last, limit_first, limit_last);
   } else {
-    const int step_first = for_position(s, d, kStepFirst);
-    const int step_last = for_position(s, d, kStepLast);
-    bool subtract = false;
+    // No step, or a constant one: its sign gives the direction.
     if (step_first == 0) {
       emit_keystrokes(r, " 1 ", 0);
     } else {
       emit_keystrokes(r, "( ", 0);
       s.expression_start = step_first;
       if (s.TokenList(step_first) == "-") {
+        // A negative step: its magnitude is subtracted.
         negative_step = true;
-        if (has_several_terms(s, step_first, step_last)) {
-          // Subtracting what follows the minus would subtract every term:
-          // the whole step, from 0, is added instead.
-          emit_keystrokes(r, "0 ", 0);
-        } else {
-          subtract = true;
-          s.expression_start = step_first + 1;
-        }
+        s.expression_start = step_first + 1;
       }
       s.expression_end = step_last;
       translate_expression(r);
       emit_separated(r, ") ");
     }
-    if (subtract) {
+    if (negative_step) {
       emit_keystrokes(r, "INV ", 0);
     }
-    emit_keystrokes(r, "SUM" + reg + " RCL" + reg + " X:T ", 0);
-    // The pieces after the limit have no blank in front of them.
-    translate_operand(r, for_position(s, d, kLimitFirst), for_position(s, d, kLimitLast), " ) ");
+    if (calls_multi_line_function(s, limit_first, limit_last)) {
+      // The limit runs a multi-line function, whose own tests change t:
+      // v - limit is computed before X:T and compared with 0 by the same
+      // tests.
+      emit_keystrokes(r, "SUM" + reg + " ( RCL" + reg + " - ", 0);
+      translate_operand(r, limit_first, limit_last);
+      emit_keystrokes(r, " ) X:T 0 ", 0);
+    } else {
+      emit_keystrokes(r, "SUM" + reg + " RCL" + reg + " X:T ", 0);
+      // The pieces after the limit have no blank in front of them.
+      translate_operand(r, limit_first, limit_last, " ) ");
+    }
     if (negative_step) {
       emit_separated(r, "INV ");
     }

@@ -22,9 +22,10 @@ enum ForField {
 // A token position of the ForStack record at the given depth.
 int for_position(const RunState& s, int depth, ForField field);
 
-// True when the innermost loop counts down to 1 in steps of -1 and its
-// variable (register base + lookup index - 1) is not in register 40, so
-// that NEXT can decrement it with DSZ. Reads the FOR line's tokens.
+// True when the innermost loop counts down to 1 in steps of -1 from a
+// start that is a whole-number constant of 1 or more, and its variable
+// (register base + lookup index - 1) is not in register 40, so that NEXT
+// can decrement it with DSZ. Reads the FOR line's tokens.
 bool detect_dsz_loop(const Run& r);
 
 }  // namespace zyl59

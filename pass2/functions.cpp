@@ -5,6 +5,7 @@
 #include "pass1/pass1.h"
 #include "pass2/expression.h"
 #include "pass2/listing.h"
+#include "pass2/operands.h"
 #include "pass2/pass2.h"
 #include "pass2/translators.h"
 #include "tables/text.h"
@@ -52,6 +53,8 @@ void translate_def_statement(Run& r) {
     body_start = 9;
   }
   const bool two_parameters = body_start == 9;
+  s.MultiLineCallTable(f) =
+      multi_line || calls_multi_line_function(s, body_start, s.token_count) ? kTrue : kFalse;
   if (multi_line) {
     if (two_parameters) {
       store_second_argument(r);

@@ -25,20 +25,18 @@ int right_operand_end(const RunState& s) {
   return last;
 }
 
-// right, " X:T ", left, test (or left first for ">" and "<="); false for a
-// flag condition, which has no relational operator.
+// right, " X:T ", left, test (or left first for ">" and "<="), with the
+// operands keyed so that no multi-line function runs between X:T and the
+// test; false for a flag condition, which has no relational operator.
 bool emit_if_comparison(Run& r) {
   RunState& s = r.s;
   const std::string& op = s.relational_operator;
   const int right_last = right_operand_end(s);
   if (op == ">=" || op == "<" || op == "=" || op == "<>") {
-    translate_operand(r, s.right_first, right_last);
-    emit_keystrokes(r, " X:T ", 0);
-    translate_operand(r, s.left_first, s.left_last);
+    emit_compared_operands(r, s.right_first, right_last, s.left_first, s.left_last,
+                           op == "=" || op == "<>");
   } else if (op == ">" || op == "<=") {
-    translate_operand(r, s.left_first, s.left_last);
-    emit_keystrokes(r, " X:T ", 0);
-    translate_operand(r, s.right_first, right_last);
+    emit_compared_operands(r, s.left_first, s.left_last, s.right_first, right_last, false);
   } else {
     return false;
   }
@@ -85,11 +83,14 @@ void translate_if_statement(Run& r) {
   }
   negate_relation(r);
   if (!emit_if_comparison(r)) {
-    const int limit = s.not_flag == kTrue ? 6 : 5;
+    // The THEN of the form THEN GOTO n is one token more, and the flag
+    // is the token before it.
+    const int flag_position = right_operand_end(s);
+    const int limit = (s.not_flag == kTrue ? 6 : 5) + (s.right_last - flag_position);
     if (s.token_count > limit) {
       report_translation_error(r);
     }
-    s.lookup_name = s.TokenList.peek(s.right_last);
+    s.lookup_name = s.TokenList.peek(flag_position);
     find_flag(r);
     emit_keystrokes(r, (s.not_flag == kTrue ? "INV IFF" : "IFF") + number_text(s.flag_number) + " ",
                     0);
@@ -117,7 +118,8 @@ void translate_on_goto_statement(Run& r) {
   emit_separated(r, ") INT X:T ", 1);
   int cases = 0;
   for (int p = g + 1; p <= s.token_count; p += 2) {
-    if (label_lookup(r, number_text(cases + 1) + " EQ ", s.TokenList(p))) {
+    // The case number is a constant keyed digit by digit (10 is "1 0").
+    if (label_lookup(r, key_digits(number_text(cases + 1)) + "EQ ", s.TokenList(p))) {
       cases += 1;
     }
   }

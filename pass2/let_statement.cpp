@@ -8,6 +8,7 @@
 
 #include "pass1/pass1.h"
 #include "pass2/conditions.h"
+#include "pass2/element_address.h"
 #include "pass2/expression.h"
 #include "pass2/listing.h"
 #include "pass2/pass2.h"
@@ -208,8 +209,13 @@ LetLine parse_let_targets(Run& r) {
   // The first token after the last "=" was counted as a target too.
   s.let_target_count -= 1;
   // The scan starts at the target count taken as a position: with up to
-  // three targets it covers all of them and the right-hand side.
+  // three targets it covers all of them and the right-hand side. ASC( ... )
+  // is a number whatever its operand: the scan steps over it.
   for (int i = s.let_target_count; i <= s.token_count; ++i) {
+    if (s.TokenList.peek(i) == "ASC(") {
+      i = matching_parenthesis(s, i);
+      continue;
+    }
     if (contains(s.TokenList.peek(i), "$")) {
       let.right_hand_side_type = "$";
       break;

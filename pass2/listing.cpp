@@ -159,8 +159,7 @@ void begin_listing_line(Run& r) {
   }
   for (int k = 1; k <= s.jump_target_count; ++k) {
     if (same_line_number(s.JumpTargetTable(k), line)) {
-      // A CHANGE line writes its label inside its own loop.
-      if (s.TokenList(2) != "CHANGE" && k <= free_label_count(s)) {
+      if (k <= free_label_count(s)) {
         emit_keystrokes(r, "LBL " + s.KeyMnemonicTable(10 + k), 1);
       }
       s.next_label_slot += 1;

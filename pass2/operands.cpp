@@ -4,6 +4,7 @@
 
 #include "pass2/expression.h"
 #include "pass2/pass2.h"
+#include "tables/text.h"
 
 namespace zyl59 {
 
@@ -20,6 +21,44 @@ bool translate_operand(Run& r, int first, int last, std::string_view closing) {
     emit_keystrokes(r, closing, 0);
   }
   return enclosed;
+}
+
+bool calls_multi_line_function(const RunState& s, int first, int last) {
+  for (int i = first; i <= last; ++i) {
+    const std::string& t = s.TokenList.peek(i);
+    if (!starts_with(t, "FN") || !ends_with(t, "(")) {
+      continue;
+    }
+    for (int f = 1; f <= s.user_function_count; ++f) {
+      if (s.UserFunctionTable(f, 0) == t) {
+        if (s.MultiLineCallTable(f) == kTrue) {
+          return true;
+        }
+        break;
+      }
+    }
+  }
+  return false;
+}
+
+void emit_compared_operands(Run& r, int first_a, int last_a, int first_b, int last_b,
+                            bool symmetric_test) {
+  const RunState& s = r.s;
+  if (!calls_multi_line_function(s, first_b, last_b)) {
+    translate_operand(r, first_a, last_a);
+    emit_keystrokes(r, " X:T ", 0);
+    translate_operand(r, first_b, last_b);
+  } else if (symmetric_test && !calls_multi_line_function(s, first_a, last_a)) {
+    translate_operand(r, first_b, last_b);
+    emit_keystrokes(r, " X:T ", 0);
+    translate_operand(r, first_a, last_a);
+  } else {
+    emit_keystrokes(r, "( ", 0);
+    translate_operand(r, first_a, last_a);
+    emit_keystrokes(r, " - ", 0);
+    translate_operand(r, first_b, last_b);
+    emit_keystrokes(r, " ) X:T 0", 0);
+  }
 }
 
 void emit_separated(Run& r, std::string_view piece, int line_end) {

@@ -15,6 +15,23 @@ namespace zyl59 {
 // the expression translator keys it. Returns true when it was enclosed.
 bool translate_operand(Run& r, int first, int last, std::string_view closing = " )");
 
+// True when tokens first .. last call a user function whose call runs the
+// body of a multi-line function (a function defined before, as pass two
+// has translated the DEF lines so far). Such a body's own IF, WHILE, NEXT
+// or ON..GOTO changes the t register.
+bool calls_multi_line_function(const RunState& s, int first, int last);
+
+// The two operands of a test that compares the display with t as the keys
+// first, " X:T ", second would (first in t, second in the display):
+// - those very keys when the second operand calls no multi-line function;
+// - second, " X:T ", first when the test is symmetric (EQ) and only the
+//   second calls one;
+// - otherwise "( " first " - " second " ) X:T 0": t holds first - second
+//   and the display 0, which the same test compares as it would compare
+//   second with first, and no call runs between X:T and the test.
+void emit_compared_operands(Run& r, int first_a, int last_a, int first_b, int last_b,
+                            bool symmetric_test);
+
 // Writes the piece, with a blank in front when the open listing line does
 // not end with one, so that the piece stays a word of its own (a quoted
 // literal's codes end without a blank).

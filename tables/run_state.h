@@ -42,6 +42,8 @@ struct RunState {
   int entry_point = 0;
   int entry_found_flag = kFalse;
   int rnd_flag = kFalse;
+  // A RANDOMIZE (or RANDOM) statement stores its seed in register 9.
+  int randomize_flag = kFalse;
   int register_base = 0;
   int stack_top_register = 0;
   std::string rounding_sequence;
@@ -66,6 +68,10 @@ struct RunState {
   int array_count = 0;
   CheckedTable2<std::string, 1, 26, 0, 3> UserFunctionTable;
   int user_function_count = 0;
+  // Per user function, set as pass two translates its DEF: -1 when a call
+  // runs a multi-line function's body (the function is one, or its one-line
+  // body calls one), whose own tests change the t register.
+  CheckedTable<int, 1, 26> MultiLineCallTable;
   CheckedTable<std::string, 1, 100> DataItemTable;
   CheckedTable<int, 1, 100> DataItemKind;
   int data_item_count = 0;
@@ -117,6 +123,9 @@ struct RunState {
   CheckedTable<std::string, 0, 50> CallContextStack;
   CheckedTable2<std::string, 0, 10, 0, 10> LetTargetTable;
   int let_target_count = 0;
+  // CHANGE lines translated so far: the loop of the n-th one has label
+  // slot 10 + jump target count + n.
+  int change_count = 0;
   int next_label_slot = 0;
   int last_register_used = 0;
   int data_pointer_register = 0;

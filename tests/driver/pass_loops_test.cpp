@@ -78,6 +78,31 @@ TEST(PassLoopsTest, RndAnywhereMakesTheDefaultBaseTen) {
   }
 }
 
+// RANDOMIZE stores its seed in register 9: the statement, not its word in
+// a remark or a literal, keeps the variables above it as RND( does. It
+// calls no random-number routine, so the RND flag stays clear.
+TEST(PassLoopsTest, RandomizeMakesTheDefaultBaseTen) {
+  struct Case {
+    const char* source;
+    const char* prompt;
+  };
+  const Case cases[] = {
+      {"\r\n10 RANDOMIZE\r\n20 END\r\n", "BASIC variables begin at TI-59 reg #[10]?"},
+      {"\r\n10 RANDOM\r\n20 END\r\n", "BASIC variables begin at TI-59 reg #[10]?"},
+      {"\r\n10 randomize\r\n20 END\r\n", "BASIC variables begin at TI-59 reg #[10]?"},
+      {"\r\n10 REM RANDOMIZE\r\n20 END\r\n", "BASIC variables begin at TI-59 reg #[4]?"},
+      {"\r\n10 PRINT \"RANDOMIZE\"\r\n20 END\r\n", "BASIC variables begin at TI-59 reg #[4]?"},
+  };
+  for (const auto& c : cases) {
+    const auto r = run_to_register_question(c.source);
+    EXPECT_GT(find_row(r, c.prompt), 0) << c.source << "\n" << r.text();
+  }
+  const auto r = compile_in_process("10 LET A = 1\r\n20 RANDOMIZE\r\n30 END\r\n", "\n\n");
+  EXPECT_EQ(r.state.register_base, 10);
+  EXPECT_EQ(r.state.rnd_flag, kFalse);
+  EXPECT_EQ(r.state.randomize_flag, kTrue);
+}
+
 TEST(PassLoopsTest, RegisterBaseAnswers) {
   struct Case {
     const char* source;

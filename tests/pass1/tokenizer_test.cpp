@@ -102,7 +102,7 @@ TEST(TokenizerTest, Rewrites) {
 }
 
 // The minus that opens an operand gets a "0" before it after relational
-// tokens, separators, a statement keyword and TO, as after "=" and "(".
+// tokens, separators, a statement keyword, TO and NOT, as after "=" and "(".
 TEST(TokenizerTest, UnaryMinusOpensAnOperandEverywhere) {
   expect_tokens({
       {"10 PRINT -A", {"10", "PRINT", "0", "-", "A"}},
@@ -113,6 +113,8 @@ TEST(TokenizerTest, UnaryMinusOpensAnOperandEverywhere) {
       {"10 LET B=FNA(1,-2)", {"10", "LET", "B", "=", "FNA(", "1", ",", "0", "-", "2", ")"}},
       {"10 PRINT A;-B", {"10", "PRINT", "A", ";", "0", "-", "B"}},
       {"10 ON -X GOTO 20", {"10", "ON", "0", "-", "X", "GOTO", "20"}},
+      {"10 IF NOT -B<1 THEN 40", {"10", "IF", "NOT", "0", "-", "B", "<", "1", "THEN", "40"}},
+      {"10 WHILE NOT -W<-2", {"10", "WHILE", "NOT", "0", "-", "W", "<", "0", "-", "2"}},
       // Kept bare: after STEP (or BY), in DATA lists and in image lines.
       {"10 FOR I=9 TO 1 STEP -1", {"10", "FOR", "I", "=", "9", "TO", "1", "STEP", "-", "1"}},
       {"10 FOR I=9 TO 1 BY -1", {"10", "FOR", "I", "=", "9", "TO", "1", "BY", "-", "1"}},

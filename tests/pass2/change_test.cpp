@@ -8,14 +8,18 @@
 namespace zyl59::test {
 namespace {
 
+// The line's label C stands before the set-up; the loop has its own
+// label D, the first slot after those of the three jump targets.
 const char* const kTextToArray =
+    "LBL C\r\n"
     "0 SBR PRT 5 ST* 00 STO 02\r\n"
-    "LBL C ( ( RCL  12 / ( RCL 02 * 2 ) INV LOG ) INV INT * 1 0 0 ) INT OP 20 ST* 00\r\n"
-    "DSZ 02 C\r\n";
+    "LBL D ( ( RCL  12 / ( RCL 02 * 2 ) INV LOG ) INV INT * 1 0 0 ) INT OP 20 ST* 00\r\n"
+    "DSZ 02 D\r\n";
 const char* const kArrayToText =
+    "LBL C\r\n"
     "0 SBR PRT RC* 00 STO 02 0 STO 12\r\n"
-    "LBL C OP 20 ( RC* 00 + 1 0 0 * RCL  12 ) STO 12\r\n"
-    "DSZ 02 C\r\n";
+    "LBL D OP 20 ( RC* 00 + 1 0 0 * RCL  12 ) STO 12\r\n"
+    "DSZ 02 D\r\n";
 
 // S$ in register 12, A array 1 (its routine label PRT), the CHANGE line 30
 // the third jump target (label C).
@@ -32,7 +36,6 @@ class ChangeTest : public Pass2Test {
   }
 };
 
-// The line's head writes no label: the loop body, the second line, has it.
 TEST_F(ChangeTest, TextToArray) {
   EXPECT_EQ(translate_one(*this, "30 CHANGE S$ TO A"), kTextToArray);
   EXPECT_EQ(s().error_count, 0);
@@ -43,15 +46,49 @@ TEST_F(ChangeTest, ArrayToText) {
   EXPECT_EQ(s().error_count, 0);
 }
 
-// The CHANGE line uses up its label: the jump-target line after it keeps
-// its own.
-TEST_F(ChangeTest, LabelsAroundAChangeLine) {
-  EXPECT_EQ(translate_lines(*this, {"10 REM", "20 CHANGE S$ TO A", "30 REM"}),
+// A jump to a CHANGE line arrives before its set-up: the line has its
+// jump-target label like every line, and each CHANGE loop takes the next
+// slot after the jump targets' labels, in source order.
+TEST_F(ChangeTest, LabelsAroundChangeLines) {
+  EXPECT_EQ(translate_lines(*this, {"10 REM", "20 CHANGE S$ TO A", "25 CHANGE A TO S$", "30 REM"}),
             "\r\n{BASIC line #10}\r\nLBL A\r\nNOP\r\n"
-            "\r\n{BASIC line #20}\r\n0 SBR PRT 5 ST* 00 STO 02\r\n"
-            "LBL B ( ( RCL  12 / ( RCL 02 * 2 ) INV LOG ) INV INT * 1 0 0 ) INT OP 20 ST* 00\r\n"
-            "DSZ 02 B\r\n"
+            "\r\n{BASIC line #20}\r\nLBL B\r\n0 SBR PRT 5 ST* 00 STO 02\r\n"
+            "LBL D ( ( RCL  12 / ( RCL 02 * 2 ) INV LOG ) INV INT * 1 0 0 ) INT OP 20 ST* 00\r\n"
+            "DSZ 02 D\r\n"
+            "\r\n{BASIC line #25}\r\n0 SBR PRT RC* 00 STO 02 0 STO 12\r\n"
+            "LBL E OP 20 ( RC* 00 + 1 0 0 * RCL  12 ) STO 12\r\n"
+            "DSZ 02 E\r\n"
             "\r\n{BASIC line #30}\r\nLBL C\r\nNOP\r\n");
+  EXPECT_EQ(s().change_count, 2);
+  EXPECT_EQ(s().error_count, 0);
+}
+
+// The loop's label must lie below the routines' labels (with one array:
+// slots 11 to 88). With 77 jump targets the loop takes slot 88; with 78
+// no slot is left: a translation error, and only the line's label.
+TEST(ChangeLabelTest, TheLoopNeedsAFreeLabelSlot) {
+  for (int targets : {77, 78}) {
+    Pass2Env e;
+    e.s().register_base = 10;
+    e.add_variable("S$");
+    e.add_array("A(", "10", "-1");
+    for (int t = 1; t <= targets; ++t) {
+      e.add_jump_target(std::to_string(t));
+    }
+    const std::string keys = translate_one(e, "30 CHANGE S$ TO A");
+    if (targets == 77) {
+      EXPECT_EQ(keys,
+                "LBL Y^X\r\n0 SBR PRT 5 ST* 00 STO 02\r\n"
+                "LBL WRT ( ( RCL  10 / ( RCL 02 * 2 ) INV LOG ) INV INT * 1 0 0 ) INT OP 20 "
+                "ST* 00\r\n"
+                "DSZ 02 WRT\r\n");
+      EXPECT_EQ(e.s().error_count, 0);
+    } else {
+      EXPECT_EQ(keys, "LBL Y^X\r\n");
+      EXPECT_EQ(e.s().error_count, 1);
+      EXPECT_EQ(e.row(2), "^ TRANSLATION ERROR");
+    }
+  }
 }
 
 // A two-text CHANGE takes the first as the text and an array named like
@@ -60,17 +97,17 @@ TEST_F(ChangeTest, TextArrayNamedLikeTheSecondText) {
   add_variable("T$");
   add_array("T$(", "5", "-1");
   EXPECT_EQ(translate_one(*this, "30 CHANGE S$ TO T$"),
-            "0 SBR ADV 5 ST* 00 STO 02\r\n"
-            "LBL C ( ( RCL  12 / ( RCL 02 * 2 ) INV LOG ) INV INT * 1 0 0 ) INT OP 20 ST* 00\r\n"
-            "DSZ 02 C\r\n");
+            "LBL C\r\n0 SBR ADV 5 ST* 00 STO 02\r\n"
+            "LBL D ( ( RCL  12 / ( RCL 02 * 2 ) INV LOG ) INV INT * 1 0 0 ) INT OP 20 ST* 00\r\n"
+            "DSZ 02 D\r\n");
 }
 
 // Mend: without an array to take the codes there is nothing to translate.
 TEST_F(ChangeTest, NoArrayOperandIsTranslationError) {
   add_variable("T$");
-  EXPECT_EQ(translate_one(*this, "30 CHANGE S$ TO T$"), "");
+  EXPECT_EQ(translate_one(*this, "30 CHANGE S$ TO T$"), "LBL C\r\n");
   EXPECT_EQ(s().error_count, 1);
-  EXPECT_EQ(row(1), "^ TRANSLATION ERROR");
+  EXPECT_EQ(row(2), "^ TRANSLATION ERROR");
 }
 
 }  // namespace

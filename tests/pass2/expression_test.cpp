@@ -40,6 +40,20 @@ TEST_F(ExpressionTest, ArrayElements) {
   EXPECT_EQ(one.expression_of({"A(", "I", ")"}), "( RCL 10 ) SBR PRT RC* 00 ");
 }
 
+// A row of 10 columns or more: its length is a constant of two digits,
+// keyed as two words like every other constant.
+TEST_F(ExpressionTest, RowLengthOfTwoDigitsIsKeyedDigitByDigit) {
+  add_array("A(", "3", "10");
+  EXPECT_EQ(expression_of({"A(", "I", ",", "J", ")"}),
+            "(  ( RCL 10  ) * 1 1 +  ( RCL 11 )  ) SBR PRT RC* 00 ");
+  Pass2Env wide;
+  wide.s().register_base = 10;
+  wide.add_variable("I");
+  wide.add_array("B(", "1", "123");
+  EXPECT_EQ(wide.expression_of({"B(", "1", ",", "I", ")"}),
+            "(  (  1   ) * 1 2 4 +  ( RCL 10 )  ) SBR PRT RC* 00 ");
+}
+
 TEST_F(ExpressionTest, UserFunctionCallPushesAndPops) {
   for (const char* t : {"10", "20", "100"}) {
     add_jump_target(t);

@@ -139,6 +139,29 @@ TEST_F(MultiLineDefTest, SecondFnendIsTranslationError) {
   EXPECT_EQ(s().error_count, 1);
 }
 
+// A call of a multi-line function, or of a one-line function whose body
+// calls one, runs a body whose own tests change t; the DEF records it.
+TEST(DefTest, RecordsWhetherACallRunsAMultiLineBody) {
+  Pass2Env e;
+  for (const char* v : {"FNMX", "FNM", "FNAX", "FNBX", "FNCX"}) {
+    e.add_variable(v);
+  }
+  for (const char* t : {"100", "200", "210", "220", "230"}) {
+    e.add_jump_target(t);
+  }
+  declare_function(e, 1, "FNM(", "FNMX", "100", "");
+  declare_function(e, 2, "FNA(", "FNAX", "200", "");
+  declare_function(e, 3, "FNB(", "FNBX", "210", "");
+  declare_function(e, 4, "FNC(", "FNCX", "220", "");
+  translate_lines(e, {"100 DEF FNM(X)", "110 LET FNM = X", "120 FNEND", "200 DEF FNA(X) = X + 1",
+                      "210 DEF FNB(X) = 2 * FNM(X)", "220 DEF FNC(X) = FNA(FNB(X))"});
+  EXPECT_EQ(e.s().MultiLineCallTable(1), kTrue);
+  EXPECT_EQ(e.s().MultiLineCallTable(2), kFalse);
+  EXPECT_EQ(e.s().MultiLineCallTable(3), kTrue);
+  EXPECT_EQ(e.s().MultiLineCallTable(4), kTrue);
+  EXPECT_EQ(e.s().error_count, 0);
+}
+
 // Mend: the result variable is named by the first three characters of the
 // function's name, as pass one registered it.
 TEST(FnendTest, LongNameReturnsTheVariableOfItsFirstThreeCharacters) {

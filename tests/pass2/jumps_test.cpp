@@ -87,6 +87,9 @@ TEST(IfStatementTest, JumpFormsAndNot) {
       {"20 IF NOT A < B THEN 100", "RCL 5  X:T RCL 4  GE A\r\n"},
       {"20 IF NOT A <= B THEN 100", "RCL 4  X:T RCL 5 INV GE A\r\n"},
       {"20 IF NOT A > B THEN GOTO 100", "RCL 4  X:T RCL 5  GE A\r\n"},
+      // A minus right after NOT changes the sign of the left operand; it
+      // does not take the display as a left operand of its own.
+      {"20 IF NOT -B < 1 THEN 100", " 1   X:T (  0   - RCL 5  ) GE A\r\n"},
   });
 }
 
@@ -96,25 +99,76 @@ TEST(IfStatementTest, FlagConditions) {
       {"20 IF NOT F% THEN 100", "INV IFF 3 A\r\n"},
       {"20 IF A% GOTO 200", "IFF 0 B\r\n"},
       {"20 IF NOT B% GOTO 200", "INV IFF 1 B\r\n"},
+      // THEN GOTO n is the same jump as THEN n.
+      {"20 IF F% THEN GOTO 100", "IFF 3 A\r\n"},
+      {"20 IF NOT F% THEN GOTO 100", "INV IFF 3 A\r\n"},
   });
 }
 
 TEST(IfStatementTest, FlagConditionWithTooManyTokensIsATranslationError) {
-  // Six tokens: the flag name is taken from before the last THEN or GOTO,
-  // here THEN, which is no flag. The test and the label are still written.
+  // More than one name before THEN (or THEN GOTO): the flag name is the
+  // last of them. The test and the label are still written.
   const struct {
     const char* line;
     const char* keys;
   } cases[] = {
-      {"20 IF F% THEN GOTO 100", "IFF-1 A\r\n"},
-      {"20 IF NOT F% THEN GOTO 100", "INV IFF-1 A\r\n"},
       {"20 IF F% C% THEN 100", "IFF 2 A\r\n"},
+      {"20 IF F% C% THEN GOTO 100", "IFF 2 A\r\n"},
+      {"20 IF NOT F% C% THEN GOTO 100", "INV IFF 2 A\r\n"},
   };
   for (const auto& c : cases) {
     JumpEnv e;
     EXPECT_EQ(e.keys(c.line), c.keys) << c.line;
     EXPECT_EQ(e.s().error_count, 1) << c.line;
     EXPECT_NE(e.m_.screen_text().find("^ TRANSLATION ERROR"), std::string::npos) << c.line;
+  }
+}
+
+// The functions of the comparisons below: FNM is multi-line (its own
+// tests change t), FNO one-line, FNP one-line calling FNM. Their DEF lines
+// 300, 400, 500 have the labels C, D, E.
+void add_comparison_functions(Pass2Env& e) {
+  for (const char* t : {"300", "400", "500"}) {
+    e.add_jump_target(t);
+  }
+  e.add_function("FNM(", "FNMX", "300", "");
+  e.add_function("FNO(", "FNOX", "400", "");
+  e.add_function("FNP(", "FNPX", "500", "");
+  e.s().MultiLineCallTable(1) = kTrue;
+  e.s().MultiLineCallTable(2) = kFalse;
+  e.s().MultiLineCallTable(3) = kTrue;
+}
+
+// An operand keyed after X:T that runs a multi-line function would change
+// t before the test. A symmetric test (EQ) takes the calling operand
+// first; every other such comparison keys the difference of the operands
+// before X:T and tests it against 0 with the same test.
+TEST(IfStatementTest, NoMultiLineFunctionRunsBetweenXtAndTheTest) {
+  const Case cases[] = {
+      {"20 IF FNM(B) < A THEN 100", "( RCL 4  - ( ( RCL 5 ) SBR C  ) ) X:T 0 INV GE A\r\n"},
+      {"20 IF A > FNM(B) THEN 100", "( RCL 4  - ( ( RCL 5 ) SBR C  ) ) X:T 0 INV GE A\r\n"},
+      {"20 IF FNM(B) >= A THEN 100", "( RCL 4  - ( ( RCL 5 ) SBR C  ) ) X:T 0 GE A\r\n"},
+      {"20 IF A <= FNM(B) THEN 100", "( RCL 4  - ( ( RCL 5 ) SBR C  ) ) X:T 0 GE A\r\n"},
+      {"20 IF NOT FNM(B) >= A THEN 100", "( RCL 4  - ( ( RCL 5 ) SBR C  ) ) X:T 0 INV GE A\r\n"},
+      {"20 IF FNM(B) = A THEN 100", "( ( RCL 5 ) SBR C  ) X:T RCL 4  EQ A\r\n"},
+      {"20 IF FNM(B) <> A THEN GOTO 100", "( ( RCL 5 ) SBR C  ) X:T RCL 4  INV EQ A\r\n"},
+      // Both operands call: their difference.
+      {"20 IF FNM(A) = FNM(B) THEN 100",
+       "( ( ( RCL 5 ) SBR C  ) - ( ( RCL 4 ) SBR C  ) ) X:T 0 EQ A\r\n"},
+      {"20 IF FNM(A) + 1 > FNM(B) THEN 100",
+       "( ( ( RCL 4 ) SBR C  +  1   ) - ( ( RCL 5 ) SBR C  ) ) X:T 0 INV GE A\r\n"},
+      // A one-line function whose body calls FNM runs it too.
+      {"20 IF FNP(B) < A THEN 100", "( RCL 4  - ( ( RCL 5 ) SBR E  ) ) X:T 0 INV GE A\r\n"},
+      // Comparisons without such a call keep their keys.
+      {"20 IF FNO(B) < A THEN 100", "RCL 4  X:T ( ( RCL 5 ) SBR D  ) INV GE A\r\n"},
+      {"20 IF A < FNM(B) THEN 100", "( ( RCL 5 ) SBR C  ) X:T RCL 4 INV GE A\r\n"},
+      {"20 IF FNM(B) > A THEN 100", "( ( RCL 5 ) SBR C  ) X:T RCL 4 INV GE A\r\n"},
+  };
+  for (const Case& c : cases) {
+    JumpEnv e;
+    add_comparison_functions(e);
+    EXPECT_EQ(e.keys(c.line), c.keys) << c.line;
+    EXPECT_EQ(e.s().error_count, 0) << c.line;
   }
 }
 
@@ -199,7 +253,9 @@ TEST(OnGotoStatementTest, OneLinePerCase) {
   });
 }
 
-TEST(OnGotoStatementTest, TheTenthCaseIsOneWord) {
+// From the tenth target on the case number has two digits, keyed as two
+// words like every constant.
+TEST(OnGotoStatementTest, TheTenthCaseIsKeyedDigitByDigit) {
   JumpEnv e;
   std::string line = "30 ON C GOTO ";
   for (int t = 3; t <= 10; ++t) {
@@ -212,7 +268,7 @@ TEST(OnGotoStatementTest, TheTenthCaseIsOneWord) {
   EXPECT_EQ(e.keys(line),
             "( RCL 6 ) INT X:T \r\n"
             " 1 EQ A\r\n 2 EQ B\r\n 3 EQ C\r\n 4 EQ D\r\n 5 EQ E\r\n"
-            " 6 EQ A'\r\n 7 EQ B'\r\n 8 EQ C'\r\n 9 EQ D'\r\n 10 EQ CLR'\r\n");
+            " 6 EQ A'\r\n 7 EQ B'\r\n 8 EQ C'\r\n 9 EQ D'\r\n 1 0 EQ CLR'\r\n");
 }
 
 // WHILE: exit label C is the third jump target, line 70; the WHILE line 10
@@ -266,10 +322,30 @@ TEST(WhileStatementTest, OperandsOfSeveralTokensAreEnclosed) {
       {"10 WHILE A - 1 > B * C", "( RCL 4  -  1   ) X:T ( RCL 5  * RCL 6  ) GE C\r\n"},
       {"10 WHILE A < B = C", "( RCL 5  = RCL 6  ) X:T RCL 4  GE C\r\n"},
       {"10 WHILE NOT A = -1", "(  0   -  1   ) X:T RCL 4  EQ C\r\n"},
+      // A minus right after NOT changes the sign, as after the relation.
+      {"10 WHILE NOT -A < -2", "(  0   -  2   ) X:T (  0   - RCL 4  ) INV GE C\r\n"},
   };
   for (const Case& c : cases) {
     WhileEnv e;
     EXPECT_EQ(e.keys(c.line), std::string("LBL A\r\n") + c.keys) << c.line;
+  }
+}
+
+// As in IF: no multi-line function runs between X:T and the exit test.
+TEST(WhileStatementTest, NoMultiLineFunctionRunsBetweenXtAndTheExitTest) {
+  const Case cases[] = {
+      {"10 WHILE FNM(B) < A", "( RCL 4  - ( ( RCL 5 ) SBR D  ) ) X:T 0 GE C\r\n"},
+      {"10 WHILE A <= FNM(B)", "( RCL 4  - ( ( RCL 5 ) SBR D  ) ) X:T 0 INV GE C\r\n"},
+      {"10 WHILE FNM(B) = A", "( ( RCL 5 ) SBR D  ) X:T RCL 4  INV EQ C\r\n"},
+      {"10 WHILE FNM(A) <> FNM(B)",
+       "( ( ( RCL 5 ) SBR D  ) - ( ( RCL 4 ) SBR D  ) ) X:T 0 EQ C\r\n"},
+      {"10 WHILE FNM(B) > A", "( ( RCL 5 ) SBR D  ) X:T RCL 4  GE C\r\n"},
+  };
+  for (const Case& c : cases) {
+    WhileEnv e;
+    add_comparison_functions(e);
+    EXPECT_EQ(e.keys(c.line), std::string("LBL A\r\n") + c.keys) << c.line;
+    EXPECT_EQ(e.s().error_count, 0) << c.line;
   }
 }
 
@@ -403,17 +479,40 @@ void expect_loops(const std::vector<LoopCase>& cases, int register_base = 4) {
   }
 }
 
+// A loop without STEP or with a constant step: the step's sign gives the
+// direction of the test.
 TEST(ForStatementTest, TheTemplatesOfNext) {
   expect_loops({
       {"FOR I = J TO N", "RCL 6  STO  4\r\n", " 1 SUM 4 RCL 4 X:T RCL 5 GE A\r\n"},
-      {"FOR I = N TO J STEP -K", "RCL 5  STO  4\r\n",
-       "( RCL 7 ) INV SUM 4 RCL 4 X:T RCL 6 INV GE A\r\nEQ A\r\n"},
-      {"FOR I = N TO 1 STEP -1", "RCL 5  STO  4\r\n", "DSZ 4 A\r\n"},
-      {"FOR I = 1 TO 10 STEP K", " 1   STO  4\r\n", "( RCL 7 ) SUM 4 RCL 4 X:T  1 0  GE A\r\n"},
+      {"FOR I = N TO J STEP -2", "RCL 5  STO  4\r\n",
+       "(  2  ) INV SUM 4 RCL 4 X:T RCL 6 INV GE A\r\nEQ A\r\n"},
+      {"FOR I = 9 TO 1 STEP -1", " 9   STO  4\r\n", "DSZ 4 A\r\n"},
       {"FOR I = 1 TO 10 STEP 2", " 1   STO  4\r\n", "(  2  ) SUM 4 RCL 4 X:T  1 0  GE A\r\n"},
       {"FOR I = 1 TO 10 BY 2", " 1   STO  4\r\n", "(  2  ) SUM 4 RCL 4 X:T  1 0  GE A\r\n"},
+      {"FOR I = 1 TO N STEP 0.5", " 1   STO  4\r\n",
+       "(  0 . 5  ) SUM 4 RCL 4 X:T RCL 5 GE A\r\n"},
+      {"FOR I = N TO 1 STEP -1E-1", "RCL 5  STO  4\r\n",
+       "(  1  EE 1  +/-  INV EE ) INV SUM 4 RCL 4 X:T  1  INV GE A\r\nEQ A\r\n"},
+  });
+}
+
+// A step that is no constant: its sign is known only when the program
+// runs. The step is added, and the loop goes on while 0 >= (v - limit) *
+// SGN(step), all of it computed before X:T.
+TEST(ForStatementTest, AStepThatIsNoConstantDecidesTheDirectionWhenTheProgramRuns) {
+  expect_loops({
+      {"FOR I = N TO J STEP K", "RCL 5  STO  4\r\n",
+       "( ( RCL 7 ) SUM 4 OP 10 * ( RCL 4 - RCL 6  ) ) X:T 0 GE A\r\n"},
+      {"FOR I = N TO J STEP -K", "RCL 5  STO  4\r\n",
+       "( ( 0  - RCL 7 ) SUM 4 OP 10 * ( RCL 4 - RCL 6  ) ) X:T 0 GE A\r\n"},
+      {"FOR I = 1 TO 10 STEP K", " 1   STO  4\r\n",
+       "( ( RCL 7 ) SUM 4 OP 10 * ( RCL 4 -  1 0   ) ) X:T 0 GE A\r\n"},
       {"FOR I = 1 TO N STEP K / 2", " 1   STO  4\r\n",
-       "( RCL 7  /  2  ) SUM 4 RCL 4 X:T RCL 5 GE A\r\n"},
+       "( ( RCL 7  /  2  ) SUM 4 OP 10 * ( RCL 4 - RCL 5  ) ) X:T 0 GE A\r\n"},
+      {"FOR I = 1 TO N + 1 STEP SGN(K)", " 1   STO  4\r\n",
+       "( ( ( RCL 7 ) OP 10 ) SUM 4 OP 10 * ( RCL 4 - ( RCL 5  +  1   ) ) ) X:T 0 GE A\r\n"},
+      {"FOR I = 1 TO N STEP 2 * 3", " 1   STO  4\r\n",
+       "( (  2   *  3  ) SUM 4 OP 10 * ( RCL 4 - RCL 5  ) ) X:T 0 GE A\r\n"},
   });
 }
 
@@ -429,6 +528,17 @@ TEST(ForStatementTest, OnlyACountDownToOneInStepsOfMinusOneTakesDsz) {
        "(  1  ) INV SUM 4 RCL 4 X:T ( RCL 5  +  1   ) INV GE A\r\nEQ A\r\n"},
       {"FOR I = 5 TO 1 STEP 2", " 5   STO  4\r\n", "(  2  ) SUM 4 RCL 4 X:T  1  GE A\r\n"},
       {"FOR I = 1 TO 1", " 1   STO  4\r\n", " 1 SUM 4 RCL 4 X:T  1  GE A\r\n"},
+      // DSZ stops only at 0: a start that is no whole-number constant of 1
+      // or more takes the general keys of a negative step.
+      {"FOR I = N TO 1 STEP -1", "RCL 5  STO  4\r\n",
+       "(  1  ) INV SUM 4 RCL 4 X:T  1  INV GE A\r\nEQ A\r\n"},
+      {"FOR I = 2.5 TO 1 STEP -1", " 2 . 5   STO  4\r\n",
+       "(  1  ) INV SUM 4 RCL 4 X:T  1  INV GE A\r\nEQ A\r\n"},
+      {"FOR I = 0 TO 1 STEP -1", " 0   STO  4\r\n",
+       "(  1  ) INV SUM 4 RCL 4 X:T  1  INV GE A\r\nEQ A\r\n"},
+      {"FOR I = N + 1 TO 1 STEP -1", "( RCL 5  +  1   ) STO  4\r\n",
+       "(  1  ) INV SUM 4 RCL 4 X:T  1  INV GE A\r\nEQ A\r\n"},
+      {"FOR I = 1 TO 1 STEP -1", " 1   STO  4\r\n", "DSZ 4 A\r\n"},
   });
   // A loop variable in register 40 never takes the DSZ form.
   expect_loops({{"FOR I = 10 TO 1 STEP -1", " 1 0   STO  40\r\n",
@@ -443,8 +553,10 @@ TEST(ForStatementTest, PiecesAfterALiteralStayWordsOfTheirOwn) {
   expect_loops({
       {"FOR I = 1 TO \"A\"", " 1   STO  4\r\n", " 1 SUM 4 RCL 4 X:T  1 3 GE A\r\n"},
       {"FOR I = 1 TO 9 STEP \"A\"", " 1   STO  4\r\n", "(  1 3 ) SUM 4 RCL 4 X:T  9  GE A\r\n"},
+      {"FOR I = 9 TO \"A\" STEP -2", " 9   STO  4\r\n",
+       "(  2  ) INV SUM 4 RCL 4 X:T  1 3 INV GE A\r\nEQ A\r\n"},
       {"FOR I = 9 TO \"A\" STEP -K", " 9   STO  4\r\n",
-       "( RCL 7 ) INV SUM 4 RCL 4 X:T  1 3 INV GE A\r\nEQ A\r\n"},
+       "( ( 0  - RCL 7 ) SUM 4 OP 10 * ( RCL 4 -  1 3 ) ) X:T 0 GE A\r\n"},
   });
 }
 
@@ -456,26 +568,57 @@ TEST(ForStatementTest, StartAndLimitOfSeveralTokensAreEnclosed) {
       {"FOR I = 1 TO N + 1", " 1   STO  4\r\n", " 1 SUM 4 RCL 4 X:T ( RCL 5  +  1   ) GE A\r\n"},
       {"FOR I = -1 TO N * 2 STEP 2", "(  0   -  1   ) STO  4\r\n",
        "(  2  ) SUM 4 RCL 4 X:T ( RCL 5  *  2   ) GE A\r\n"},
+      {"FOR I = N - J TO -5 STEP -3", "( RCL 5  - RCL 6  ) STO  4\r\n",
+       "(  3  ) INV SUM 4 RCL 4 X:T (  0   -  5   ) INV GE A\r\nEQ A\r\n"},
       {"FOR I = N - J TO -5 STEP -K", "( RCL 5  - RCL 6  ) STO  4\r\n",
-       "( RCL 7 ) INV SUM 4 RCL 4 X:T (  0   -  5   ) INV GE A\r\nEQ A\r\n"},
+       "( ( 0  - RCL 7 ) SUM 4 OP 10 * ( RCL 4 - (  0   -  5   ) ) ) X:T 0 GE A\r\n"},
   });
 }
 
-// A negative step of more than one term is added whole; one term keeps
-// the subtraction of what follows its minus.
-TEST(ForStatementTest, NegativeStepOfSeveralTerms) {
+// A step written "-" and an expression is that expression's value taken
+// from 0, whatever its terms; its sign is decided when the program runs.
+TEST(ForStatementTest, NegativeStepOfAnExpression) {
   expect_loops({
       {"FOR I = N TO 1 STEP -K+1", "RCL 5  STO  4\r\n",
-       "( 0  - RCL 7  +  1  ) SUM 4 RCL 4 X:T  1  INV GE A\r\nEQ A\r\n"},
+       "( ( 0  - RCL 7  +  1  ) SUM 4 OP 10 * ( RCL 4 -  1   ) ) X:T 0 GE A\r\n"},
       {"FOR I = N TO J STEP -K - 1", "RCL 5  STO  4\r\n",
-       "( 0  - RCL 7  -  1  ) SUM 4 RCL 4 X:T RCL 6 INV GE A\r\nEQ A\r\n"},
+       "( ( 0  - RCL 7  -  1  ) SUM 4 OP 10 * ( RCL 4 - RCL 6  ) ) X:T 0 GE A\r\n"},
       {"FOR I = N TO J STEP -K * 2", "RCL 5  STO  4\r\n",
-       "( RCL 7  *  2  ) INV SUM 4 RCL 4 X:T RCL 6 INV GE A\r\nEQ A\r\n"},
+       "( ( 0  - RCL 7  *  2  ) SUM 4 OP 10 * ( RCL 4 - RCL 6  ) ) X:T 0 GE A\r\n"},
       {"FOR I = N TO J STEP -(K + 1)", "RCL 5  STO  4\r\n",
-       "(  ( RCL 7  +  1  ) ) INV SUM 4 RCL 4 X:T RCL 6 INV GE A\r\nEQ A\r\n"},
+       "( ( 0  -  ( RCL 7  +  1  ) ) SUM 4 OP 10 * ( RCL 4 - RCL 6  ) ) X:T 0 GE A\r\n"},
       {"FOR I = N TO J STEP -ABS(K - 1)", "RCL 5  STO  4\r\n",
-       "( ( RCL 7  -  1  ) IXI ) INV SUM 4 RCL 4 X:T RCL 6 INV GE A\r\nEQ A\r\n"},
+       "( ( 0  - ( RCL 7  -  1  ) IXI ) SUM 4 OP 10 * ( RCL 4 - RCL 6  ) ) X:T 0 GE A\r\n"},
   });
+}
+
+// A limit that runs a multi-line function: v - limit is computed before
+// X:T and compared with 0 by the same tests. (Here the DEF lines 300, 400
+// and 500 have the labels B, C and D.)
+TEST(ForStatementTest, ALimitThatRunsAMultiLineFunction) {
+  const struct {
+    const char* for_line;
+    const char* next_keys;
+  } cases[] = {
+      {"FOR I = 1 TO FNM(N)", " 1 SUM 4 ( RCL 4 - ( ( RCL 5 ) SBR B  ) ) X:T 0 GE A\r\n"},
+      {"FOR I = 1 TO FNM(N) STEP 2",
+       "(  2  ) SUM 4 ( RCL 4 - ( ( RCL 5 ) SBR B  ) ) X:T 0 GE A\r\n"},
+      {"FOR I = 9 TO FNM(N) STEP -1",
+       "(  1  ) INV SUM 4 ( RCL 4 - ( ( RCL 5 ) SBR B  ) ) X:T 0 INV GE A\r\nEQ A\r\n"},
+      // A step that is no constant computes everything before X:T anyway.
+      {"FOR I = 1 TO FNM(N) STEP K",
+       "( ( RCL 7 ) SUM 4 OP 10 * ( RCL 4 - ( ( RCL 5 ) SBR B  ) ) ) X:T 0 GE A\r\n"},
+      // A one-line function that runs no multi-line one keeps the keys.
+      {"FOR I = 1 TO FNO(N)", " 1 SUM 4 RCL 4 X:T ( ( RCL 5 ) SBR C  ) GE A\r\n"},
+  };
+  for (const auto& c : cases) {
+    ForEnv e;
+    add_comparison_functions(e);
+    const std::string l = e.loop(c.for_line);
+    const std::string next = "{BASIC line #30}\r\n";
+    EXPECT_EQ(l.substr(l.find(next) + next.size()), c.next_keys) << c.for_line;
+    EXPECT_EQ(e.s().error_count, 0) << c.for_line;
+  }
 }
 
 TEST(ForStatementTest, TheRecordOfTheFor) {
@@ -522,10 +665,17 @@ TEST(ForStatementTest, NestedLoopsAndEmptyBodies) {
 TEST(ForStatementTest, LoopTopWithoutLabelLeavesTheLineOpen) {
   ForEnv e;
   e.s().JumpTargetTable(1) = "25";
-  EXPECT_EQ(e.translate({"10 FOR I = N TO J STEP -K", "20 REM", "30 NEXT I", "40 END"}),
+  EXPECT_EQ(e.translate({"10 FOR I = N TO J STEP -2", "20 REM", "30 NEXT I", "40 END"}),
             "\r\n{BASIC line #10}\r\nRCL 5  STO  4\r\n"
             "\r\n{BASIC line #20}\r\nNOP\r\n"
-            "\r\n{BASIC line #30}\r\n( RCL 7 ) INV SUM 4 RCL 4 X:T RCL 6 INV GE "
+            "\r\n{BASIC line #30}\r\n(  2  ) INV SUM 4 RCL 4 X:T RCL 6 INV GE "
+            "\r\n{BASIC line #40}\r\nR/S\r\n");
+  ForEnv f;
+  f.s().JumpTargetTable(1) = "25";
+  EXPECT_EQ(f.translate({"10 FOR I = N TO J STEP -K", "20 REM", "30 NEXT I", "40 END"}),
+            "\r\n{BASIC line #10}\r\nRCL 5  STO  4\r\n"
+            "\r\n{BASIC line #20}\r\nNOP\r\n"
+            "\r\n{BASIC line #30}\r\n( ( 0  - RCL 7 ) SUM 4 OP 10 * ( RCL 4 - RCL 6  ) ) X:T 0 GE "
             "\r\n{BASIC line #40}\r\nR/S\r\n");
 }
 
@@ -564,7 +714,8 @@ TEST(ForStatementTest, ParametersInsideAMultiLineFunction) {
   f.s().second_parameter_name = "J";
   EXPECT_EQ(
       f.loop("FOR I = 1 TO N + J STEP J"),
-      loop_listing(" 1   STO  4\r\n", "( RCL 9 ) SUM 4 RCL 4 X:T ( RCL 8  + RCL 9  ) GE A\r\n"));
+      loop_listing(" 1   STO  4\r\n",
+                   "( ( RCL 9 ) SUM 4 OP 10 * ( RCL 4 - ( RCL 8  + RCL 9  ) ) ) X:T 0 GE A\r\n"));
   // Outside the function the same line reads the program's N.
   ForEnv g;
   g.add_variable("FNAN");
@@ -585,6 +736,11 @@ TEST(ForStatementTest, DetectDszLoop) {
       {"10 FOR I = 9 TO 1 STEP -1 + 0", 1, false}, {"10 FOR I = 9 TO 1", 1, false},
       {"10 FOR I = 9 TO 1 STEP -1", 37, false},  // register 4 + 37 - 1 = 40
       {"10 FOR I = 9 TO 1 STEP -1", 38, true},
+      // The start: a whole-number constant of 1 or more.
+      {"10 FOR I = 1 TO 1 STEP -1", 1, true},      {"10 FOR I = 12.0 TO 1 STEP -1", 1, true},
+      {"10 FOR I = 2.5 TO 1 STEP -1", 1, false},   {"10 FOR I = 0 TO 1 STEP -1", 1, false},
+      {"10 FOR I = -3 TO 1 STEP -1", 1, false},    {"10 FOR I = N TO 1 STEP -1", 1, false},
+      {"10 FOR I = (9) TO 1 STEP -1", 1, false},   {"10 FOR I = 9 + 1 TO 1 STEP -1", 1, false},
   };
   for (const auto& c : cases) {
     ForEnv e;

@@ -166,6 +166,21 @@ TEST(LetTest, TypeCheck) {
   });
 }
 
+// ASC( ... ) is a number whatever its operand; a text outside it still
+// makes the right-hand side a text.
+TEST(LetTest, TheCodeOfATextIsANumber) {
+  run_cases({
+      {"10 LET N = ASC(A$)", {"A$ N"},
+       "( ( RCL 10 ) ( CE / ( SBR ADV - 2 ) INV LOG ) INT  ) STO 11\r\n"},
+      {"10 LET N = 2 * ASC(CHR$(A$))", {"A$ N"},
+       "(  2   * ( ( RCL 10 ) IXI INT ) ( CE / ( SBR ADV - 2 ) INV LOG ) INT  ) STO 11\r\n"},
+      {"10 LET A$ = ASC(A$)", {"A$"},
+       "( ( RCL 10 ) ( CE / ( SBR ADV - 2 ) INV LOG ) INT  ) STO 10\r\n"},
+      {"10 LET N = ASC(A$) + B$", {"A$ N B$"},
+       "( ( RCL 10 ) ( CE / ( SBR ADV - 2 ) INV LOG ) INT  + RCL 12  ) STO 11\r\n", 1},
+  });
+}
+
 TEST(LetTest, NamesThatCannotBeAssigned) {
   run_cases({
       {"10 LET PI = 1", {"X"}, "(  1  \r\n", 1},

@@ -184,7 +184,9 @@ TEST_F(ListingTest, LinesOutOfOrderGetTheLabelOfTheirSortedEntry) {
             "GTO C\r\n");
 }
 
-TEST_F(ListingTest, ChangeLineWritesNoLabelButKeepsItsSlot) {
+// A CHANGE line is headed by its label like every other jump-target line
+// (here its translator finds no operands and writes nothing more).
+TEST_F(ListingTest, ChangeLineWritesItsLabelLikeEveryLine) {
   add_jump_target("10");
   add_jump_target("20");
   add_jump_target("30");
@@ -200,7 +202,7 @@ TEST_F(ListingTest, ChangeLineWritesNoLabelButKeepsItsSlot) {
   translate_line(run());
   EXPECT_EQ(listing(),
             "\r\n{BASIC line #10}\r\nLBL A\r\nNOP\r\n"
-            "\r\n{BASIC line #20}\r\n"
+            "\r\n{BASIC line #20}\r\nLBL B\r\n"
             "\r\n{BASIC line #30}\r\nLBL C\r\nNOP\r\n");
   EXPECT_EQ(s().next_label_slot, 14);
 }

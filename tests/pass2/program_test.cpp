@@ -161,8 +161,11 @@ TEST(CompileRunTest, SimpleStatementsGiveTheExactListing) {
       "80 END\r\n",
       "999\n\n", "PROG /50");
   EXPECT_EQ(r.status, 0);
+  // RANDOMIZE keeps register 9 for its seed: the variables (none here)
+  // begin at register 10 by default, so the stack begins after 9.
+  EXPECT_EQ(r.state.register_base, 10);
   EXPECT_EQ(r.listing,
-            "LBL PRT 3  STO 01 RTN\r\n"
+            "LBL PRT 9  STO 01 RTN\r\n"
             "LBL ADV" +
                 std::string(kDigitsRoutineKeys) +
                 "\r\n{BASIC line #10}\r\nNOP\r\n"
@@ -174,7 +177,7 @@ TEST(CompileRunTest, SimpleStatementsGiveTheExactListing) {
                 "\r\n{BASIC line #70}\r\nR/S\r\n"
                 "\r\n{BASIC line #80}\r\nR/S\r\n");
   EXPECT_NE(r.screen.find("===============================\n"
-                          "LAST REGISTER USED ==> 3\n"
+                          "LAST REGISTER USED ==> 9\n"
                           "   plus  2-var functions stack\n"
                           "   (max. 5 registers)\n"
                           "===============================\n"

@@ -1,0 +1,81 @@
+// Whole programs whose keys must compute what their BASIC lines mean, run
+// through the real kv4 to the compilation report; the optimized listings
+// were derived by hand and stepped through on the calculator's rules.
+//
+// SIGNLOOP: a minus after NOT (B = 2: line 30 does not jump, R = 1; the
+//   WHILE ends with W = 3); steps that are no constant (3 2 1 gives
+//   P = 321, 1 3 gives Q = 13); starts that DSZ cannot count (2.5 and 1.5
+//   give U = 26.5; N = -3 runs once, and 2 TO 1 twice: V = 3).
+// FNCALLS: comparisons and a loop limit that call FNC(N) = N!, written
+//   with a FOR loop of its own, directly or through FND: every IF jumps
+//   (R = 0), J = 7, W = 6.
+// TEXTS: a FOR body that starts at a CHANGE line (A(3) = 44, A(5) = 46),
+//   ASC of a text (N = 23), IF F% THEN GOTO, the tenth target of ON..GOTO
+//   and an element of an array of 11 columns (M = T(1,10) = 23).
+// SEED: RANDOMIZE keeps register 9 for its seed: the six variables begin
+//   at register 10.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/support/kv4_runner.h"
+
+namespace zyl59::test {
+namespace {
+
+// A fixture file with its line ends made CR LF, as the compiler writes
+// them and as a DOS source has them.
+std::string fixture(const std::string& name) {
+  std::ifstream in(std::string(COMPUTED_FIXTURES) + "/" + name, std::ios::binary);
+  EXPECT_TRUE(in.good()) << name;
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string crlf;
+  for (char c : text.str()) {
+    if (c == '\n') {
+      crlf += '\r';
+    }
+    crlf += c;
+  }
+  return crlf;
+}
+
+TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {
+  struct Report {
+    const char* name;
+    const char* keys;  // entry point, register base, memory areas
+    const char* steps;
+    const char* partition;
+    const char* start;
+  };
+  const Report reports[] = {
+      {"SIGNLOOP", "\n\n", " Number of steps occupied     : 250",
+       " Partition for data registers : 3 OP 17 with 720 steps available.", "RAD CMS SBR PRT"},
+      {"FNCALLS", "\n\n", " Number of steps occupied     : 249",
+       " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
+      {"TEXTS", "\n\n\n\n", " Number of steps occupied     : 243",
+       " Partition for data registers : 6 OP 17 with 480 steps available.", "RAD CMS SBR DSZ"},
+      {"SEED", "\n\n", " Number of steps occupied     : 74",
+       " Partition for data registers : 3 OP 17 with 720 steps available.", "RAD CMS SBR PRT"},
+  };
+  const std::string indent(24, ' ');
+  for (const Report& rep : reports) {
+    Kv4Folder f;
+    f.write(std::string(rep.name) + ".BAS", fixture(std::string(rep.name) + ".BAS"));
+    const auto r = f.run({rep.name, "/50"}, rep.keys);
+    EXPECT_EQ(r.status, 0) << rep.name << "\n" << r.text();
+    EXPECT_EQ(r.file(std::string(rep.name) + ".SOA"), fixture(std::string(rep.name) + ".SOA"))
+        << rep.name;
+    const std::string rule(62, '-');
+    const std::string want = rule + "\n Program                      : " + rep.name + "\n" +
+                             rep.steps + "\n" + rep.partition +
+                             "\n For program execution: [PGM 01 if in 'ZENTRAMOLUXIA' mode]\n" +
+                             indent + rep.start + "\n" + indent + "GTO A R/S\n" + rule;
+    EXPECT_NE(r.text().find(want), std::string::npos) << rep.name << "\n" << r.text();
+  }
+}
+
+}  // namespace
+}  // namespace zyl59::test
