@@ -6,13 +6,12 @@
 #include "pass1/checks.h"
 #include "pass1/pass1.h"
 #include "pass1/tokenizer.h"
+#include "tables/lookup.h"
 #include "tables/text.h"
 
 namespace zyl59 {
 
 namespace {
-
-constexpr int kBuiltInFunctionCount = 17;
 
 // Register numbers and register counts are 16-bit values.
 constexpr long kLargestCount = 32767;
@@ -25,24 +24,6 @@ long bound_value(const std::string& digits) {
     v = std::min(v * 10 + (ch - '0'), kLargestCount + 1);
   }
   return v;
-}
-
-bool is_array_declared(const RunState& s, const std::string& name) {
-  for (int a = 1; a <= s.array_count; ++a) {
-    if (s.ArrayTable(a, 0) == name) {
-      return true;
-    }
-  }
-  return false;
-}
-
-bool is_function_defined(const RunState& s, const std::string& name) {
-  for (int f = 1; f <= s.user_function_count; ++f) {
-    if (s.UserFunctionTable(f, 0) == name) {
-      return true;
-    }
-  }
-  return false;
 }
 
 }  // namespace
@@ -70,7 +51,7 @@ int register_dim(Run& r, int p) {
   }
   // An array is declared once: a second DIM of it, or a DIM after its
   // first use has declared it, would lay out an area that no element uses.
-  if (!good || is_array_declared(s, name)) {
+  if (!good || array_number(s, name) != 0) {
     report_at_statement_column(r, 3);
     return p;
   }
@@ -145,16 +126,12 @@ void check_function_or_array(Run& r, int p) {
   RunState& s = r.s;
   s.error_column = statement_column(r);
   const std::string t = token(r, p);
-  for (int i = 1; i <= kBuiltInFunctionCount; ++i) {
-    if (t == s.FunctionNameTable(i)) {
-      return;
-    }
+  if (is_built_in_function(s, t)) {
+    return;
   }
   if (!starts_with(t, "FN")) {
-    for (int a = 1; a <= s.array_count; ++a) {
-      if (s.ArrayTable(a, 0) == t) {
-        return;
-      }
+    if (array_number(s, t) != 0) {
+      return;
     }
     if (t.size() < 4) {
       const int a = s.array_count + 1;
@@ -171,10 +148,8 @@ void check_function_or_array(Run& r, int p) {
     report_at_statement_column(r, 4);
     return;
   }
-  for (int f = 1; f <= s.user_function_count; ++f) {
-    if (s.UserFunctionTable(f, 0) == t) {
-      return;
-    }
+  if (user_function_number(s, t) != 0) {
+    return;
   }
   report_at_statement_column(r, 4);
 }
@@ -193,7 +168,7 @@ bool check_def_statement(Run& r) {
                        !(name.size() >= 3 && is_upper_letter(static_cast<unsigned char>(name[2])));
   // A function is defined once: a second DEF of it would write a routine
   // that no call reaches.
-  if (refused || is_function_defined(s, name)) {
+  if (refused || user_function_number(s, name) != 0) {
     report_at_statement_column(r, 4);
     return false;
   }

@@ -12,13 +12,13 @@
 #include "pass1/checks.h"
 #include "pass1/pass1.h"
 #include "pass1/tokenizer.h"
+#include "tables/lookup.h"
 #include "tables/text.h"
 
 namespace zyl59 {
 
 namespace {
 
-constexpr int kBuiltInFunctionCount = 17;
 
 constexpr int kStatementError = 3;
 constexpr int kFunctionError = 4;
@@ -54,25 +54,6 @@ bool is_context_name(const std::string& t) { return is_name(t) && ends_with(t, "
 // A variable name that can hold a value or take one.
 bool is_scalar_name(const std::string& t) {
   return is_name(t) && !ends_with(t, "(") && !is_passed_word(t);
-}
-
-bool is_built_in_function(const RunState& s, const std::string& name) {
-  for (int i = 1; i <= kBuiltInFunctionCount; ++i) {
-    if (s.FunctionNameTable(i) == name) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// The first array of that name, 0 when there is none.
-int array_number(const RunState& s, const std::string& name) {
-  for (int a = 1; a <= s.array_count; ++a) {
-    if (s.ArrayTable(a, 0) == name) {
-      return a;
-    }
-  }
-  return 0;
 }
 
 // An element's name: an array, neither a built-in nor a user function.
@@ -192,13 +173,9 @@ class RangeCheck {
         fail(Fault::kArgumentCount);
       }
     } else if (starts_with(name, "FN")) {
-      for (int f = 1; f <= s.user_function_count; ++f) {
-        if (s.UserFunctionTable(f, 0) == name) {
-          if (count != (s.UserFunctionTable(f, 3).empty() ? 1 : 2)) {
-            fail(Fault::kArgumentCount);
-          }
-          break;
-        }
+      const int f = user_function_number(s, name);
+      if (f != 0 && count != (s.UserFunctionTable(f, 3).empty() ? 1 : 2)) {
+        fail(Fault::kArgumentCount);
       }
     } else if (const int a = array_number(s, name); a != 0) {
       if (count > 2) {

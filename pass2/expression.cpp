@@ -3,17 +3,13 @@
 #include "pass1/pass1.h"
 #include "pass2/listing.h"
 #include "pass2/pass2.h"
+#include "tables/lookup.h"
 #include "tables/text.h"
 
 namespace zyl59 {
 
 int is_array_name(const RunState& s, std::string_view context_name) {
-  for (int a = 1; a <= s.array_count; ++a) {
-    if (s.ArrayTable(a, 0) == context_name) {
-      return a;
-    }
-  }
-  return 0;
+  return array_number(s, context_name);
 }
 
 int variable_number(const RunState& s, std::string_view name) {
@@ -105,19 +101,17 @@ void translate_comma(Run& r) {
 
 void close_user_function_call(Run& r, const std::string& context) {
   RunState& s = r.s;
-  for (int f = 1; f <= s.user_function_count; ++f) {
-    if (s.UserFunctionTable(f, 0) != context) {
-      continue;
-    }
-    const int k = jump_target_number(s, s.UserFunctionTable(f, 2));
-    if (k != 0) {
-      emit_keystrokes(r, "SBR " + s.KeyMnemonicTable(10 + k) + " ", 0);
-    }
-    if (!s.UserFunctionTable(f, 3).empty()) {
-      emit_keystrokes(r, " OP 31 ", 0);
-      s.function_stack_depth -= 1;
-    }
+  const int f = user_function_number(s, context);
+  if (f == 0) {
     return;
+  }
+  const int k = jump_target_number(s, s.UserFunctionTable(f, 2));
+  if (k != 0) {
+    emit_keystrokes(r, "SBR " + s.KeyMnemonicTable(10 + k) + " ", 0);
+  }
+  if (!s.UserFunctionTable(f, 3).empty()) {
+    emit_keystrokes(r, " OP 31 ", 0);
+    s.function_stack_depth -= 1;
   }
 }
 

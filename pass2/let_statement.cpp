@@ -13,6 +13,7 @@
 #include "pass2/listing.h"
 #include "pass2/pass2.h"
 #include "pass2/translators.h"
+#include "tables/lookup.h"
 #include "tables/text.h"
 
 namespace zyl59 {
@@ -39,15 +40,6 @@ int field_position(const RunState& s, int n, int field) {
 
 bool is_element_name(const std::string& name) { return ends_with(name, "("); }
 bool is_flag_name(const std::string& name) { return ends_with(name, "%"); }
-
-bool is_built_in_function(const RunState& s, const std::string& name) {
-  for (int k = 1; k <= 17; ++k) {
-    if (s.FunctionNameTable(k) == name) {
-      return true;
-    }
-  }
-  return false;
-}
 
 // The register of a scalar target, nothing when its name is no variable.
 std::optional<int> target_register(Run& r, const std::string& written) {

@@ -4,6 +4,7 @@
 
 #include "pass2/expression.h"
 #include "pass2/pass2.h"
+#include "tables/lookup.h"
 #include "tables/text.h"
 
 namespace zyl59 {
@@ -29,13 +30,9 @@ bool calls_multi_line_function(const RunState& s, int first, int last) {
     if (!starts_with(t, "FN") || !ends_with(t, "(")) {
       continue;
     }
-    for (int f = 1; f <= s.user_function_count; ++f) {
-      if (s.UserFunctionTable(f, 0) == t) {
-        if (s.MultiLineCallTable(f) == kTrue) {
-          return true;
-        }
-        break;
-      }
+    const int f = user_function_number(s, t);
+    if (f != 0 && s.MultiLineCallTable(f) == kTrue) {
+      return true;
     }
   }
   return false;

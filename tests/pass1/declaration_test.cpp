@@ -15,10 +15,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-std::string caret(int column, const std::string& message) {
-  return std::string(static_cast<size_t>(column - 1), ' ') + "^ " + message;
-}
-
 // Lines fed in order, the screen they leave, the arrays ("name|b1|b2") and
 // the user functions (their names) afterwards.
 struct Case {

@@ -53,6 +53,11 @@ inline void feed_all(MemoryRun& m, const std::vector<std::string>& lines) {
   }
 }
 
+// The report row of an error: a caret under the column, then the message.
+inline std::string caret(int column, const std::string& message) {
+  return std::string(static_cast<size_t>(column - 1), ' ') + "^ " + message;
+}
+
 // The non-empty screen rows (trailing blanks cut), top to bottom.
 inline std::vector<std::string> screen_rows(MemoryRun& m) {
   std::vector<std::string> v;

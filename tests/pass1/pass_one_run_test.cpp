@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/pass1/pass1_support.h"
 #include "tests/support/kv4_runner.h"
 
 namespace zyl59::test {
@@ -15,10 +16,6 @@ using Rows = std::vector<std::string>;
 const std::string kStars(68, '*');
 const std::string kRule(62, '-');
 const std::string kBanner = "       ZYL59 PASS ONE : DATA IDENTIFICATION";
-
-std::string caret(int column, const std::string& message) {
-  return std::string(static_cast<size_t>(column - 1), ' ') + "^ " + message;
-}
 
 Rows rows_of(const Kv4Result& r, int from, int to) {
   Rows v;

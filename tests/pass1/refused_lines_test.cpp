@@ -16,10 +16,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string caret(int column, const std::string& message) {
-  return std::string(static_cast<size_t>(column - 1), ' ') + "^ " + message;
-}
-
 struct Refused {
   Lines before;  // the lines ahead of the refused one
   std::string line;

@@ -11,10 +11,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-std::string caret(int column, const std::string& message) {
-  return std::string(static_cast<size_t>(column - 1), ' ') + "^ " + message;
-}
-
 // Lines fed in order, the screen they leave (echoed lines and reports) and
 // every table afterwards. Tables a case does not name must stay empty.
 struct Case {

@@ -210,10 +210,6 @@ void expect_errors(const std::vector<ErrorCase>& cases) {
   }
 }
 
-std::string caret(int column, const std::string& message) {
-  return std::string(static_cast<size_t>(column - 1), ' ') + "^ " + message;
-}
-
 TEST(TokenizerTest, IllegalCharacters) {
   expect_errors({
       {"10 PRINT A~B",
