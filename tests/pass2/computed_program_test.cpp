@@ -16,8 +16,6 @@
 //   at register 10.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/support/kv4_runner.h"
@@ -25,21 +23,9 @@
 namespace zyl59::test {
 namespace {
 
-// A fixture file with its line ends made CR LF, as the compiler writes
-// them and as a DOS source has them.
+// A fixture file of this test's folder, with CR LF line ends.
 std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(COMPUTED_FIXTURES) + "/" + name, std::ios::binary);
-  EXPECT_TRUE(in.good()) << name;
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string crlf;
-  for (char c : text.str()) {
-    if (c == '\n') {
-      crlf += '\r';
-    }
-    crlf += c;
-  }
-  return crlf;
+  return read_crlf_file(std::string(COMPUTED_FIXTURES) + "/" + name);
 }
 
 TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {

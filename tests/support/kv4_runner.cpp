@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -158,6 +160,21 @@ std::string crlf_lines(const std::vector<std::string>& lines) {
     s += l + "\r\n";
   }
   return s;
+}
+
+std::string read_crlf_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in.good()) << path;
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string crlf;
+  for (char c : text.str()) {
+    if (c == '\n') {
+      crlf += '\r';
+    }
+    crlf += c;
+  }
+  return crlf;
 }
 
 }  // namespace zyl59::test

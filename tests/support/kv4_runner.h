@@ -49,5 +49,9 @@ class Kv4Folder {
 
 // Source text with CR LF line ends from lines.
 std::string crlf_lines(const std::vector<std::string>& lines);
+// A text file (a fixture kept with LF line ends) with its line ends made
+// CR LF, as the compiler writes them and as a DOS source has them; a
+// missing file fails the test and gives "".
+std::string read_crlf_file(const std::string& path);
 
 }  // namespace zyl59::test
