@@ -173,6 +173,7 @@ void run_pass_two(Run& r) {
   emit_digits_routine(r);
   // The parentheses each routine opens count where a statement calls it.
   note_routine_depths(s, s.measured_keys);
+  s.measured_keys.clear();
   show_register_summary(r);
   reset_pass_two_values(s);
   r.files.open_read(1, s.source_path);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "pass1/pass1.h"
+#include "pass1/tokenizer.h"
 #include "pass2/expression.h"
 #include "pass2/listing.h"
 #include "pass2/operands.h"
@@ -27,7 +28,7 @@ namespace {
 // run once more below 1, and a start below 1 would count away from 0.
 bool is_whole_start_of_one_or_more(const RunState& s, int first, int last) {
   const std::string& start = s.TokenList.peek(first);
-  if (first != last || start.empty() || !is_digit_char(static_cast<unsigned char>(start[0]))) {
+  if (first != last || !is_digit_char(first_code(start))) {
     return false;
   }
   const double v = numeric_value(start);
@@ -101,9 +102,8 @@ bool is_constant_step(const RunState& s, int first, int last) {
   if (s.TokenList.peek(first) == "-") {
     first += 1;
   }
-  const std::string& t = s.TokenList.peek(first);
-  return first == last && !t.empty() &&
-         (is_digit_char(static_cast<unsigned char>(t[0])) || t[0] == '"');
+  const int c = first_code(s.TokenList.peek(first));
+  return first == last && (is_digit_char(c) || c == '"');
 }
 
 // A step whose sign only the running program knows: the step is added,

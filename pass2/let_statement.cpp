@@ -7,6 +7,7 @@
 #include <string>
 
 #include "pass1/pass1.h"
+#include "pass1/tokenizer.h"
 #include "pass2/conditions.h"
 #include "pass2/element_address.h"
 #include "pass2/expression.h"
@@ -60,9 +61,7 @@ bool right_hand_side_mentions_target(const RunState& s, int first) {
   return false;
 }
 
-bool is_number_token(const std::string& t) {
-  return !t.empty() && is_digit_char(static_cast<unsigned char>(t.front()));
-}
+bool is_number_token(const std::string& t) { return is_digit_char(first_code(t)); }
 
 // The value of a right-hand side that is one number with or without its
 // sign ("0 - n" is how the tokenizer writes "-n"); nothing for any other

@@ -26,11 +26,7 @@ bool translate_operand(Run& r, int first, int last, std::string_view closing) {
 
 bool calls_multi_line_function(const RunState& s, int first, int last) {
   for (int i = first; i <= last; ++i) {
-    const std::string& t = s.TokenList.peek(i);
-    if (!starts_with(t, "FN") || !ends_with(t, "(")) {
-      continue;
-    }
-    const int f = user_function_number(s, t);
+    const int f = user_function_number(s, s.TokenList.peek(i));
     if (f != 0 && s.MultiLineCallTable(f) == kTrue) {
       return true;
     }

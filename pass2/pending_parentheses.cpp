@@ -166,9 +166,10 @@ void note_function_depth(RunState& s, int f, int depth) {
 int translate_within_parentheses(Run& r, void (*translate)(Run&)) {
   int deepest = -1;
   {
-    // The trial leaves no trace: the state is put back as it was.
-    RunState before = r.s;
+    // The trial leaves no trace: the state is put back as it was. The keys
+    // measured start empty, so that the copy holds none of earlier lines.
     r.s.measured_keys.clear();
+    RunState before = r.s;
     r.s.keys_withheld_flag = kTrue;
     r.s.reports_withheld_flag = kTrue;
     try {
