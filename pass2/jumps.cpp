@@ -62,6 +62,11 @@ void translate_if_statement(Run& r) {
   s.relational_operator.clear();
   s.not_flag = s.TokenList(3) == "NOT" ? kTrue : kFalse;
   const int c = s.not_flag == kTrue ? 4 : 3;
+  // The right operand starts after the left operand and the relational
+  // token. A flag condition has neither: its right operand, the flag,
+  // starts at the condition itself, whatever an earlier comparison left.
+  s.left_first = c;
+  s.left_last = c - 2;
   bool has_jump_word = false;
   for (int p = c; p <= s.token_count; ++p) {
     const std::string& token = s.TokenList(p);

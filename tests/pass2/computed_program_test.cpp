@@ -14,6 +14,8 @@
 //   and an element of an array of 11 columns (M = T(1,10) = 23).
 // SEED: RANDOMIZE keeps register 9 for its seed: the six variables begin
 //   at register 10.
+// FLAGJUMP: IF F% THEN GOTO after an earlier comparison tests the flag
+//   F% (flag 0) and jumps to line 60: the program prints 2 only.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,6 +47,8 @@ TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {
        " Partition for data registers : 6 OP 17 with 480 steps available.", "RAD CMS SBR DSZ"},
       {"SEED", "\n\n", " Number of steps occupied     : 74",
        " Partition for data registers : 3 OP 17 with 720 steps available.", "RAD CMS SBR PRT"},
+      {"FLAGJUMP", "\n\n", " Number of steps occupied     : 59",
+       " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
   };
   const std::string indent(24, ' ');
   for (const Report& rep : reports) {

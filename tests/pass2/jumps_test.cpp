@@ -105,6 +105,31 @@ TEST(IfStatementTest, FlagConditions) {
   });
 }
 
+TEST(IfStatementTest, FlagConditionAfterAnEarlierComparison) {
+  // The operand ranges of an earlier IF or WHILE do not reach into a flag
+  // condition: the flag is the token before THEN (or THEN GOTO).
+  const struct {
+    const char* earlier;
+    const char* line;
+    const char* keys;
+  } cases[] = {
+      {"10 IF A < B THEN 100", "20 IF F% THEN GOTO 200", "IFF 3 B\r\n"},
+      {"10 IF A < B THEN 100", "20 IF NOT F% THEN GOTO 200", "INV IFF 3 B\r\n"},
+      {"10 IF A < B THEN 100", "20 IF F% THEN 200", "IFF 3 B\r\n"},
+      {"10 IF NOT A + B >= C GOTO 100", "20 IF NOT F% GOTO 200", "INV IFF 3 B\r\n"},
+      {"10 WHILE A < B", "20 IF F% THEN GOTO 200", "IFF 3 B\r\n"},
+  };
+  for (const auto& c : cases) {
+    JumpEnv e;
+    const std::string all = e.translate({c.earlier, c.line});
+    const std::string head = "\r\n{BASIC line #20}\r\n";
+    const std::size_t at = all.rfind(head);
+    ASSERT_NE(at, std::string::npos) << c.line;
+    EXPECT_EQ(all.substr(at + head.size()), c.keys) << c.earlier << " / " << c.line;
+    EXPECT_EQ(e.s().error_count, 0) << c.earlier << " / " << c.line;
+  }
+}
+
 TEST(IfStatementTest, FlagConditionWithTooManyTokensIsATranslationError) {
   // More than one name before THEN (or THEN GOTO): the flag name is the
   // last of them. The test and the label are still written.
