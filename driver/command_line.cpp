@@ -145,6 +145,7 @@ void select_source(Run& r) {
   }
   read_header_lines(r);
   r.files.open_write(2, s.listing_path);
+  s.listing_created_flag = kTrue;
   r.files.open_read(1, s.source_path);
 }
 

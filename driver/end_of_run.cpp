@@ -1,5 +1,6 @@
 #include "driver/end_of_run.h"
 
+#include <filesystem>
 #include <string>
 
 namespace zyl59 {
@@ -34,6 +35,24 @@ void handle_fatal_error(Run& r, int failure_number) {
   r.con.line_end();
 }
 
+void discard_listings(Run& r) {
+  RunState& s = r.s;
+  r.files.close_all();
+  try {
+    if (s.listing_created_flag != kFalse) {
+      r.files.open_write(2, s.listing_path);
+      r.files.close(2);
+    }
+    if (s.optimized_listing_flag != kFalse &&
+        std::filesystem::exists(r.files.resolve(s.listing_stem + ".OPT"))) {
+      r.files.remove(s.listing_stem + ".OPT");
+    }
+  } catch (const RuntimeFailure&) {
+    // The fatal error's own message stands; a listing that cannot be
+    // emptied is left as the failure left it.
+  }
+}
+
 int run_to_end(Run& r, void (*body)(Run&)) {
   int status = kAbortStatus;
   try {
@@ -48,6 +67,7 @@ int run_to_end(Run& r, void (*body)(Run&)) {
       }
     }
   } catch (const RuntimeFailure& failure) {
+    discard_listings(r);
     try {
       handle_fatal_error(r, failure.number);
     } catch (const StopRequest&) {

@@ -13,6 +13,7 @@ void optimize_listing(Run& r, const std::string& listing_stem, int line_mode, in
   const std::string optimized = listing_stem + ".OPT";
   r.files.open_read(1, listing);
   r.files.open_write(2, optimized);
+  r.s.optimized_listing_flag = kTrue;
   while (!r.files.at_end(1)) {
     std::string line = trim_blanks(r.files.read_line(1));
     if (line.empty()) {

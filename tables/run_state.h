@@ -28,6 +28,11 @@ struct RunState {
   std::string source_path;
   std::string listing_path;
   std::string listing_stem;
+  // -1 once this run has created the keystroke listing, and once pass three
+  // has created the optimized listing: a fatal error empties the one and
+  // removes the other, so that no cut-off listing is left to be keyed.
+  int listing_created_flag = kFalse;
+  int optimized_listing_flag = kFalse;
   CheckedTable<std::string, 1, 5> HeaderLineTable;
   int header_line_count = 0;
 

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
+#include "console/failures.h"
+#include "driver/end_of_run.h"
 #include "tests/support/kv4_runner.h"
+#include "tests/support/memory_run.h"
 
 namespace zyl59::test {
 namespace {
@@ -12,6 +18,77 @@ TEST(FatalErrorTest, MissingFontIsInternalError258OnRow7) {
   EXPECT_EQ(r.rows.at(6).substr(0, 19), "Internal error 258 ");
   EXPECT_EQ(r.row(25), "Press any key to continue");
   EXPECT_EQ(r.status, 255);
+}
+
+// A program of 1001 lines passes pass one and stops on its 1001st line in
+// pass two, after 1000 lines of keys were written: the listing is left
+// empty, so that nobody keys a program cut off there.
+TEST(FatalErrorTest, AFatalErrorInPassTwoLeavesAnEmptyListing) {
+  std::string program;
+  for (int n = 1; n <= 1000; ++n) {
+    program += std::to_string(n) + " LET A = " + std::to_string(n) + "\r\n";
+  }
+  program += "1001 END\r\n";
+  Kv4Folder f;
+  f.write("LONG.BAS", program);
+  const auto r = f.run({"LONG", "/50"}, "1\n\n");
+  EXPECT_EQ(r.row(7), "Internal error 9") << r.text();
+  EXPECT_EQ(r.status, 255);
+  EXPECT_TRUE(std::filesystem::exists(r.folder / "LONG.SOA"));
+  EXPECT_EQ(r.file("LONG.SOA"), "");
+  EXPECT_FALSE(std::filesystem::exists(r.folder / "LONG.OPT"));
+}
+
+// The run bodies of the test below: each makes what a run makes before
+// its failure, then fails.
+void write_listing(Run& r) {
+  r.files.open_write(2, r.s.listing_path);
+  r.s.listing_created_flag = kTrue;
+  r.files.write(2, "LBL PRT 5 STO 01 RTN", true);
+  r.files.close(2);
+}
+
+void fail_in_pass_two(Run& r) {
+  write_listing(r);
+  throw RuntimeFailure(failure::kSubscript);
+}
+
+void fail_in_pass_three(Run& r) {
+  write_listing(r);
+  r.files.open_read(1, r.s.listing_path);
+  r.files.open_write(2, r.s.listing_stem + ".OPT");
+  r.s.optimized_listing_flag = kTrue;
+  r.files.write(2, "LBL PRT 5", false);
+  throw RuntimeFailure(failure::kSubscript);
+}
+
+void fail_before_the_listing(Run&) { throw RuntimeFailure(failure::kSubscript); }
+
+// A failure while pass three writes the optimized listing: the keystroke
+// listing is emptied and the cut-off optimized listing removed. A failure
+// before the listing was created leaves no listing at all.
+TEST(FatalErrorTest, AFatalErrorEmptiesTheListingsTheRunMade) {
+  const struct {
+    void (*body)(zyl59::Run&);
+    bool listing_left;
+  } cases[] = {
+      {fail_in_pass_three, true},
+      {fail_in_pass_two, true},
+      {fail_before_the_listing, false},
+  };
+  for (const auto& c : cases) {
+    MemoryRun m;
+    RunState& s = m.state();
+    s.listing_stem = (m.folder() / "PROG").string();
+    s.listing_path = s.listing_stem + ".SOA";
+    EXPECT_EQ(run_to_end(m.run(), c.body), 255);
+    EXPECT_EQ(m.row(7), "Internal error 9");
+    EXPECT_EQ(std::filesystem::exists(m.folder() / "PROG.SOA"), c.listing_left);
+    if (c.listing_left) {
+      EXPECT_EQ(m.read_file("PROG.SOA"), "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(m.folder() / "PROG.OPT"));
+  }
 }
 
 }  // namespace
