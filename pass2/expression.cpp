@@ -30,12 +30,13 @@ std::optional<int> variable_register(const RunState& s, std::string_view name) {
 }
 
 std::string constant_keys(std::string_view token) {
-  const std::size_t e = token.find('E');
-  if (e == std::string_view::npos) {
-    return key_digits(" " + std::string(token) + " ");
+  const std::string number = calculator_number_text(token);
+  const std::size_t e = number.find('E');
+  if (e == std::string::npos) {
+    return key_digits(" " + number + " ");
   }
-  const std::string mantissa(token.substr(0, e));
-  std::string_view exponent = token.substr(e + 1);
+  const std::string mantissa = number.substr(0, e);
+  std::string_view exponent = std::string_view(number).substr(e + 1);
   const bool negative = !exponent.empty() && exponent.front() == '-';
   if (negative) {
     exponent.remove_prefix(1);

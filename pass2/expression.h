@@ -15,8 +15,9 @@ namespace zyl59 {
 void translate_expression(Run& r);
 // Writes the digit keys of the number token at expression token index.
 void emit_constant(Run& r);
-// The keys of a number token as an expression enters it: one word per
-// digit, " EE " and the exponent, " +/- " after a negative exponent, and
+// The keys of a number token as an expression enters it, in the form the
+// calculator takes whole (calculator_number_text): one word per digit,
+// " EE " and the exponent, " +/- " after a negative exponent, and
 // " INV EE " after an exponent so that later entries show all digits.
 std::string constant_keys(std::string_view token);
 // The array whose name field (with its parenthesis) is the context name:

@@ -34,7 +34,8 @@ void note_placed_area(RunState& s, long highest) {
   s.highest_placed_register = clamp_register(std::max<long>(s.highest_placed_register, highest));
 }
 
-// The keys of a DATA number item: its digits, "+/-" after the digits of a
+// The keys of a DATA number item, in the form the calculator takes whole
+// (calculator_number_text): its digits, "+/-" after the digits of a
 // negative value, " EE " and the exponent (with "+/-" when negative) and
 // " INV EE" after an exponent, as an expression keys a constant.
 std::string data_number_keys(std::string_view item) {
@@ -44,16 +45,17 @@ std::string data_number_keys(std::string_view item) {
     item.remove_prefix(1);
   }
   const std::string sign = negative ? " +/-" : "";
-  const std::size_t e = item.find('E');
-  if (e == std::string_view::npos) {
-    return key_digits(std::string(item) + sign);
+  const std::string number = calculator_number_text(item);
+  const std::size_t e = number.find('E');
+  if (e == std::string::npos) {
+    return key_digits(number + sign);
   }
-  std::string_view exponent = item.substr(e + 1);
+  std::string_view exponent = std::string_view(number).substr(e + 1);
   const bool negative_exponent = !exponent.empty() && exponent.front() == '-';
   if (negative_exponent) {
     exponent.remove_prefix(1);
   }
-  return key_digits(std::string(item.substr(0, e)) + sign + " EE " + std::string(exponent) +
+  return key_digits(number.substr(0, e) + sign + " EE " + std::string(exponent) +
                     (negative_exponent ? " +/-" : "")) +
          " INV EE";
 }

@@ -1,7 +1,11 @@
 // translate_line and the statements that need no expression.
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "pass1/pass1.h"
+#include "pass1/tokenizer.h"
 #include "pass2/listing.h"
 #include "pass2/pass2.h"
 #include "pass2/pending_parentheses.h"
@@ -11,6 +15,24 @@
 namespace zyl59 {
 
 namespace {
+
+// The register from which OPTION LISTREG lists: its operand, one whole
+// constant of digits only from 0 to 99 with nothing after it, or 0 when it
+// has none. Nothing for any other operand.
+std::optional<int> listed_register(const RunState& s) {
+  if (s.token_count == 3) {
+    return 0;
+  }
+  if (s.token_count != 4 || !is_digit_string(s.TokenList(4))) {
+    return std::nullopt;
+  }
+  std::string_view digits = s.TokenList(4);
+  digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+  if (digits.size() > 2) {
+    return std::nullopt;
+  }
+  return digits.empty() ? 0 : std::stoi(std::string(digits));
+}
 
 bool is_restore_numeric(const RunState& s) {
   return s.TokenList(2) == "RESTORE*" || (s.TokenList(2) == "RESTORE" && s.TokenList(3) == "*");
@@ -150,8 +172,8 @@ void translate_option_statement(Run& r) {
     emit_keystrokes(r, "NOP", 1);
     s.rounding_sequence = " ";
   } else if (word == "LISTREG") {
-    const long n = rounded_value(s.TokenList(4));
-    if (n < 0 || n > 99) {
+    const std::optional<int> n = listed_register(s);
+    if (!n) {
       report_at(r,
                 static_cast<int>(s.TokenList(1).size() + s.TokenList(2).size() +
                                  s.TokenList(3).size()) +
@@ -159,7 +181,7 @@ void translate_option_statement(Run& r) {
                 15);
       return;
     }
-    emit_keystrokes(r, key_digits(std::to_string(n)) + "INV LST", 1);
+    emit_keystrokes(r, key_digits(std::to_string(*n)) + "INV LST", 1);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "tables/text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -98,6 +99,90 @@ long rounded_value(std::string_view text) {
     return 0;
   }
   return std::lrint(v);  // the default rounding mode takes halves to even
+}
+
+namespace {
+
+bool is_digits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The significant digits rounded half up to 8; a carry past the first
+// digit (99999999.5 to 100000000) adds one to the exponent.
+void round_to_eight_digits(std::string& significant, long long& exponent) {
+  constexpr std::size_t kKept = 8;
+  if (significant.size() <= kKept) {
+    return;
+  }
+  const bool up = significant[kKept] >= '5';
+  significant.resize(kKept);
+  if (!up) {
+    return;
+  }
+  std::size_t i = kKept;
+  while (i > 0 && significant[i - 1] == '9') {
+    significant[i - 1] = '0';
+    --i;
+  }
+  if (i == 0) {
+    significant = "1";
+    exponent += 1;
+  } else {
+    significant[i - 1] = static_cast<char>(significant[i - 1] + 1);
+  }
+}
+
+}  // namespace
+
+std::string calculator_number_text(std::string_view number) {
+  const std::size_t e = number.find('E');
+  const bool has_exponent = e != std::string_view::npos;
+  const std::string_view mantissa = number.substr(0, e);
+  std::string_view exponent_text = has_exponent ? number.substr(e + 1) : std::string_view();
+  const bool negative_exponent = exponent_text.starts_with('-');
+  if (negative_exponent) {
+    exponent_text.remove_prefix(1);
+  }
+  const std::size_t point = mantissa.find('.');
+  const std::string_view whole = mantissa.substr(0, point);
+  const std::string_view fraction =
+      point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1);
+  if (whole.empty() || !is_digits(whole) || !is_digits(fraction) ||
+      (has_exponent && (exponent_text.empty() || !is_digits(exponent_text)))) {
+    return std::string(number);
+  }
+  const std::size_t whole_zeros = std::min(whole.find_first_not_of('0'), whole.size());
+  const std::size_t counted = whole.size() - whole_zeros + fraction.size();
+  if (counted <= (has_exponent ? 8U : 10U)) {
+    return std::string(number);
+  }
+  const std::size_t exponent_start = exponent_text.find_first_not_of('0');
+  exponent_text.remove_prefix(std::min(exponent_start, exponent_text.size()));
+  // An exponent of more than 15 digits names no value a calculator holds;
+  // such a token is keyed as written.
+  if (exponent_text.size() > 15) {
+    return std::string(number);
+  }
+  long long exponent = exponent_text.empty() ? 0 : std::stoll(std::string(exponent_text));
+  if (negative_exponent) {
+    exponent = -exponent;
+  }
+  const std::string digits = std::string(whole) + std::string(fraction);
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) {
+    return "0E0";  // zero written with more digits than are taken
+  }
+  std::string significant = digits.substr(first);
+  exponent += static_cast<long long>(significant.size()) - 1 -
+              static_cast<long long>(fraction.size());
+  round_to_eight_digits(significant, exponent);
+  // The first digit is never 0.
+  significant.erase(significant.find_last_not_of('0') + 1);
+  std::string text = significant.substr(0, 1);
+  if (significant.size() > 1) {
+    text += "." + significant.substr(1);
+  }
+  return text + "E" + std::to_string(exponent);
 }
 
 std::string trim_blanks(std::string_view text) {

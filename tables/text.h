@@ -17,6 +17,16 @@ std::string number_text(long value);
 double numeric_value(std::string_view text);
 // The numeric value rounded to the nearest integer (halves to even).
 long rounded_value(std::string_view text);
+// A number token (digits, an optional point and digits, an optional
+// exponent: "E", an optional "-", digits) in a form whose keys the
+// calculator takes whole. It takes at most 10 digits as a number is keyed,
+// and EE starts the exponent only after a mantissa of at most 8 digits; the
+// leading zeros of the integer part count for neither. A token that fits,
+// or that is no such number, comes back unchanged. Any other becomes its
+// value with one digit before the point, rounded half up to 8 significant
+// digits, without trailing zeros, and an exponent: "12345678901" gives
+// "1.2345679E10", "0.000001234567886" gives "1.2345679E-6".
+std::string calculator_number_text(std::string_view number);
 // Without leading and trailing blanks.
 std::string trim_blanks(std::string_view text);
 bool starts_with(std::string_view text, std::string_view prefix);

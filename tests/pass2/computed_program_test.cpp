@@ -16,6 +16,11 @@
 //   at register 10.
 // FLAGJUMP: IF F% THEN GOTO after an earlier comparison tests the flag
 //   F% (flag 0) and jumps to line 60: the program prints 2 only.
+// LONGNUMS: DATA items and constants with more digits than the calculator
+//   takes (11, or 9 before an exponent) keyed as 8 rounded digits with an
+//   exponent: A = 9.87654E10, B = -1.2345679E-6, D = 1.2345679E10,
+//   E = 1.2345679E10 + 1.2345679E-6; C (10 digits) and F (8 before the
+//   exponent) keep their keys.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,6 +54,9 @@ TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {
        " Partition for data registers : 3 OP 17 with 720 steps available.", "RAD CMS SBR PRT"},
       {"FLAGJUMP", "\n\n", " Number of steps occupied     : 59",
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
+      {"LONGNUMS", "\n\n\n", " Number of steps occupied     : 191",
+       " Partition for data registers : 2 OP 17 with 800 steps available.",
+       "RAD CMS SBR PRT E' [to initialize DATA]"},
   };
   const std::string indent(24, ' ');
   for (const Report& rep : reports) {

@@ -132,6 +132,36 @@ TEST_F(ExpressionTest, Constants) {
       {"1E5", " 1  EE 5  INV EE "},
       {"1E-5", " 1  EE 5  +/-  INV EE "},
       {"2.5E-3", " 2 . 5  EE 3  +/-  INV EE "},
+      // The calculator takes at most 10 digits as a number is keyed, and EE
+      // starts the exponent only after at most 8; leading zeros of the
+      // integer part count for neither. A constant that does not fit is
+      // keyed as its mantissa rounded half up to 8 significant digits, EE
+      // and the exponent. Keyed as written: 10 digits, or 8 before an
+      // exponent.
+      {"1234567890", " 1 2 3 4 5 6 7 8 9 0  "},
+      {"0.1234567891", " 0 . 1 2 3 4 5 6 7 8 9 1  "},
+      {"0001234567890", " 0 0 0 1 2 3 4 5 6 7 8 9 0  "},
+      {"12345678E5", " 1 2 3 4 5 6 7 8  EE 5  INV EE "},
+      {"1.2345679E-6", " 1 . 2 3 4 5 6 7 9  EE 6  +/-  INV EE "},
+      {"0001.2345678E-6", " 0 0 0 1 . 2 3 4 5 6 7 8  EE 6  +/-  INV EE "},
+      // 11 digits, or 9 before an exponent.
+      {"12345678901", " 1 . 2 3 4 5 6 7 9  EE 1 0  INV EE "},
+      {"00012345678901", " 1 . 2 3 4 5 6 7 9  EE 1 0  INV EE "},
+      {"98765400000", " 9 . 8 7 6 5 4  EE 1 0  INV EE "},
+      {"10000000000", " 1  EE 1 0  INV EE "},
+      {"0.000001234567886", " 1 . 2 3 4 5 6 7 9  EE 6  +/-  INV EE "},
+      {"1.2345678912", " 1 . 2 3 4 5 6 7 9  EE 0  INV EE "},
+      {"1.23456789E10", " 1 . 2 3 4 5 6 7 9  EE 1 0  INV EE "},
+      {"1.23456789E-6", " 1 . 2 3 4 5 6 7 9  EE 6  +/-  INV EE "},
+      {"1.23456784E05", " 1 . 2 3 4 5 6 7 8  EE 5  INV EE "},
+      {"123456789E-20", " 1 . 2 3 4 5 6 7 9  EE 1 2  +/-  INV EE "},
+      // A carry past the first digit moves the exponent.
+      {"99999999999", " 1  EE 1 1  INV EE "},
+      {"1.99999995E3", " 2  EE 3  INV EE "},
+      {"9.999999949E3", " 9 . 9 9 9 9 9 9 9  EE 3  INV EE "},
+      // Zero, and an exponent past the calculator's range, as they come.
+      {"0.00000000000", " 0  EE 0  INV EE "},
+      {"123456789E95", " 1 . 2 3 4 5 6 7 9  EE 1 0 3  INV EE "},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(expression_of({c.token}), c.keys) << c.token;

@@ -126,6 +126,36 @@ TEST(PreambleTest, DataItemsLoadTheirValues) {
   EXPECT_EQ(e.s().first_numeric_item, 3);
 }
 
+// A number item the calculator cannot take whole (more than 10 digits, or
+// more than 8 before an exponent) is keyed as its mantissa rounded half up
+// to 8 significant digits, EE and the exponent; its sign stays after the
+// mantissa.
+TEST(PreambleTest, DataNumbersTheCalculatorCannotTakeWholeAreKeyedWithAnExponent) {
+  const struct {
+    const char* item;
+    const char* keys;
+  } cases[] = {
+      {"1234567890", "1 2 3 4 5 6 7 8 9 0 "},
+      {"-0001234567890", "0 0 0 1 2 3 4 5 6 7 8 9 0  +/-"},
+      {"-1.2345678E-6", "1 . 2 3 4 5 6 7 8  +/- EE 6  +/- INV EE"},
+      {"98765400000", "9 . 8 7 6 5 4  EE 1 0  INV EE"},
+      {"12345678901", "1 . 2 3 4 5 6 7 9  EE 1 0  INV EE"},
+      {"-12345678901", "1 . 2 3 4 5 6 7 9  +/- EE 1 0  INV EE"},
+      {"0.000001234567886", "1 . 2 3 4 5 6 7 9  EE 6  +/- INV EE"},
+      {"1.23456789E10", "1 . 2 3 4 5 6 7 9  EE 1 0  INV EE"},
+      {"-1.23456789E-6", "1 . 2 3 4 5 6 7 9  +/- EE 6  +/- INV EE"},
+      {"+99999999999", "1  EE 1 1  INV EE"},
+  };
+  for (const auto& c : cases) {
+    Pass2Env e("15\n");
+    e.add_data(c.item);
+    emit_data_area(e.run());
+    EXPECT_EQ(e.listing(), std::string("LBL E' 1 5  STO  15\r\n") + "1 SUM 15 " + c.keys +
+                               " ST* 15\r\n" + " 1 5  STO  15\r\n" + "RTN\r\n")
+        << c.item;
+  }
+}
+
 // An area moved above the packed layout: the next default stays packed,
 // but the stack and the last register used lie above the moved area.
 TEST(PreambleTest, MovedDataAreaRaisesTheLastRegisterUsed) {

@@ -113,6 +113,55 @@ TEST(SimpleStatementTest, ListregOutsideTheRegistersIsOptionError) {
   }
 }
 
+// The operand is one whole constant of digits from 0 to 99 with nothing
+// after it; every other operand is refused at the column after LISTREG,
+// and none lists from register 0.
+TEST(SimpleStatementTest, ListregTakesOnlyAWholeConstantFrom0To99) {
+  const struct {
+    const char* operand;
+    const char* keys;  // nullptr: refused
+  } cases[] = {
+      {"", "0 INV LST\r\n"},
+      {" 0", "0 INV LST\r\n"},
+      {" 00", "0 INV LST\r\n"},
+      {" 5", "5 INV LST\r\n"},
+      {" 007", "7 INV LST\r\n"},
+      {" 99", "9 9 INV LST\r\n"},
+      {" 000000000000000000099", "9 9 INV LST\r\n"},
+      {" 1E30", nullptr},
+      {" 1E1", nullptr},
+      {" A", nullptr},
+      {" -1", nullptr},
+      {" - 1", nullptr},
+      {" +5", nullptr},
+      {" 100", nullptr},
+      {" 0100", nullptr},
+      {" 4294967296", nullptr},
+      {" 12345678901234567890", nullptr},
+      {" 1.5", nullptr},
+      {" 7.0", nullptr},
+      {" 5.", nullptr},
+      {" .5", nullptr},
+      {" 5 6", nullptr},
+      {" 5,6", nullptr},
+      {" 5+1", nullptr},
+      {" (5)", nullptr},
+      {" PI", nullptr},
+      {" \"5\"", nullptr},
+  };
+  for (const auto& c : cases) {
+    Pass2Env e;
+    const std::string line = std::string("10 OPTION LISTREG") + c.operand;
+    EXPECT_EQ(translate(e, line), c.keys == nullptr ? "" : c.keys) << line;
+    if (c.keys == nullptr) {
+      EXPECT_EQ(e.s().error_count, 1) << line;
+      EXPECT_EQ(e.row(1), std::string(15, ' ') + "^ OPTION ERROR") << line;
+    } else {
+      EXPECT_EQ(e.s().error_count, 0) << line;
+    }
+  }
+}
+
 TEST(SimpleStatementTest, RoundingSequenceFollowsTheOptionLinesInSourceOrder) {
   Pass2Env e;
   translate(e, "10 OPTION DISPLAYROUND");
