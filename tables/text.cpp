@@ -93,14 +93,6 @@ double numeric_value(std::string_view text) {
   return std::strtod(num.c_str(), nullptr);
 }
 
-long rounded_value(std::string_view text) {
-  const double v = numeric_value(text);
-  if (!std::isfinite(v) || v > 2147483647.0 || v < -2147483648.0) {
-    return 0;
-  }
-  return std::lrint(v);  // the default rounding mode takes halves to even
-}
-
 namespace {
 
 bool is_digits(std::string_view text) {

@@ -15,8 +15,6 @@ std::string number_text(long value);
 // skipped, an optional sign, digits with a decimal point, an exponent with E
 // or D; &H and &O prefixes; 0 when the text starts with no number.
 double numeric_value(std::string_view text);
-// The numeric value rounded to the nearest integer (halves to even).
-long rounded_value(std::string_view text);
 // A number token (digits, an optional point and digits, an optional
 // exponent: "E", an optional "-", digits) in a form whose keys the
 // calculator takes whole. It takes at most 10 digits as a number is keyed,

@@ -91,8 +91,6 @@ TEST(TextTest, NumericValue) {
   EXPECT_EQ(numeric_value("N"), 0);
   EXPECT_EQ(numeric_value(""), 0);
   EXPECT_EQ(numeric_value("12AB"), 12);
-  EXPECT_EQ(rounded_value("2.5"), 2);
-  EXPECT_EQ(rounded_value("3.5"), 4);
   EXPECT_EQ(number_text(12), " 12");
   EXPECT_EQ(number_text(-1), "-1");
   EXPECT_EQ(number_text(0), " 0");
