@@ -1,7 +1,6 @@
 #include "tables/text.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 namespace zyl59 {
