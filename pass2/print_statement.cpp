@@ -74,35 +74,42 @@ void begin_print_using(Run& r, PrintList& p) {
   remove_tokens(s, 3, std::min(3, s.token_count - 2));
 }
 
-// The display format of the image. An engineering image whose first item
-// is text keys ENG only before the first number: a text quarter must be
-// keyed outside engineering form.
+// The display format of the image, keyed on a line of its own at the start
+// of a statement whose first item is no text. A statement that starts with
+// text keys the format only before its first number.
 void emit_display_format(Run& r, PrintList& p, bool text_first) {
-  if (p.image_found == kFalse) {
+  if (p.image_found == kFalse || text_first) {
     return;
   }
-  if (p.engineering_image == kTrue && !text_first) {
+  if (p.engineering_image == kTrue) {
     emit_keystrokes(r, "ENG  FIX" + number_text(p.image_decimals), 1);
-    p.engineering_display = kTrue;
   } else {
     emit_keystrokes(r, "FIX" + number_text(p.image_decimals), 1);
   }
+  p.display_format_on = kTrue;
 }
 
-// Before the keys of a text quarter (a literal, a label, a text value).
-void leave_engineering(Run& r, PrintList& p) {
-  if (p.engineering_display == kTrue) {
+// Before the keys of a text quarter (a literal, a label, a text value): the
+// display shows the text's codes as keyed, with no format.
+void leave_display_format(Run& r, PrintList& p) {
+  if (p.display_format_on == kFalse) {
+    return;
+  }
+  if (p.engineering_image == kTrue) {
     emit_separated(r, "INV ENG ");
-    p.engineering_display = kFalse;
   }
+  emit_separated(r, "INV FIX ");
+  p.display_format_on = kFalse;
 }
 
-// Before a number that an engineering image formats.
-void enter_engineering(Run& r, PrintList& p) {
-  if (p.engineering_image == kTrue && p.engineering_display == kFalse) {
-    emit_separated(r, "ENG ");
-    p.engineering_display = kTrue;
+// Before a number that the image formats.
+void enter_display_format(Run& r, PrintList& p) {
+  if (p.image_found == kFalse || p.display_format_on == kTrue) {
+    return;
   }
+  const std::string fix = "FIX" + number_text(p.image_decimals) + " ";
+  emit_separated(r, p.engineering_image == kTrue ? "ENG " + fix : fix);
+  p.display_format_on = kTrue;
 }
 
 // An item with nothing in it prints nothing. Such an item is ended by a
@@ -141,7 +148,7 @@ void translate_expression_item(Run& r, PrintList& p, int& i) {
   s.expression_end = i - 1;
   const std::string first = s.TokenList(s.expression_start);
   if (p.all_text_flag == kTrue) {
-    leave_engineering(r, p);
+    leave_display_format(r, p);
     emit_keystrokes(r, "( ", 0);
     translate_expression(r);
     emit_separated(r, ") OP" + number_text(p.print_quarter % 5) + " ");
@@ -156,9 +163,9 @@ void translate_expression_item(Run& r, PrintList& p, int& i) {
   if (first == "TAB(") {
     p.tab_flag = kTrue;
   } else if (is_text_item(first)) {
-    leave_engineering(r, p);
+    leave_display_format(r, p);
   } else {
-    enter_engineering(r, p);
+    enter_display_format(r, p);
   }
   emit_keystrokes(r, "( ", 0);
   translate_expression(r);
@@ -310,7 +317,7 @@ void translate_print_statement(Run& r) {
       if (s.TokenList.peek(i + 1) == ";" && i != s.token_count - 1) {
         p.semicolon_flag = kTrue;
       }
-      leave_engineering(r, p);
+      leave_display_format(r, p);
       emit_print_codes(r, p);
       i += 1;  // the separator, whatever token it is
       continue;

@@ -18,9 +18,11 @@ struct PrintList {
   int image_found = kFalse;
   // -1 when the image ends in "^^^": numbers print in engineering form.
   int engineering_image = kFalse;
-  // -1 while the keys of the statement leave the display in engineering
-  // form, where OP 01 to OP 04 take only 8 digits of a text quarter.
-  int engineering_display = kFalse;
+  // -1 while the keys of the statement leave the display in the image's
+  // format. OP 01 to OP 04 read the display as the format shows it (under
+  // FIX the decimals with their trailing zeros, under ENG only 8 digits),
+  // so a text quarter is keyed with the format off.
+  int display_format_on = kFalse;
   // -1 when every item is a text variable or text element.
   int all_text_flag = kFalse;
   // Next quarter of the print line to load: 1 to 4, 5 when it is full.

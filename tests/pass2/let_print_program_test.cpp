@@ -196,7 +196,7 @@ TEST(LetPrintProgramTest, Kv4OptimizesAndReports) {
 
 // Text on the printer through the real kv4, in the optimized listing: a
 // literal fills its last quarter with blanks, text under an engineering
-// image is keyed with ENG off, a text beside a label prints as text, and
+// image is keyed with ENG and FIX off, a text beside a label prints as text, and
 // empty items print nothing. Registers: A$ 4, X 5.
 TEST(PrintProgramTest, Kv4TextOnThePrinter) {
   Kv4Folder f;
@@ -230,14 +230,14 @@ TEST(PrintProgramTest, Kv4TextOnThePrinter) {
                 "OP 05 OP 00\r\n") +
           block("40", "2 3 2 4 0 0 0 0 0 0 OP 01 OP 05 OP 00\r\n") +
           block("50",
-                "FIX 8\r\n3 5 1 7 3 6 4 1 2 7 OP 01 3 7 3 6 0 0 0 0 0 0 OP 02 OP 05 OP 00\r\n"
+                "3 5 1 7 3 6 4 1 2 7 OP 01 3 7 3 6 0 0 0 0 0 0 OP 02 OP 05 OP 00\r\n"
                 "INV ENG INV FIX\r\n") +
-          block("60", "FIX 8\r\n4 4 6 4 OP 04 ENG RCL 05 OP 06 OP 00\r\nINV ENG INV FIX\r\n") +
+          block("60", "4 4 6 4 OP 04 ENG FIX 8 RCL 05 OP 06 OP 00\r\nINV ENG INV FIX\r\n") +
           block("70",
-                "ENG FIX 8\r\nRCL 05 PRT\r\nINV ENG RCL 04 OP 01 OP 05 OP 00\r\nENG RCL 05 PRT\r\n"
-                "INV ENG INV FIX\r\n") +
+                "ENG FIX 8\r\nRCL 05 PRT\r\nINV ENG INV FIX RCL 04 OP 01 OP 05 OP 00\r\n"
+                "ENG FIX 8 RCL 05 PRT\r\nINV ENG INV FIX\r\n") +
           block("75",
-                "ENG FIX 8\r\nRCL 05 PRT\r\nINV ENG 1 3 1 4 0 0 0 0 0 0 OP 01 OP 05 OP 00\r\n"
+                "ENG FIX 8\r\nRCL 05 PRT\r\nINV ENG INV FIX 1 3 1 4 0 0 0 0 0 0 OP 01 OP 05 OP 00\r\n"
                 "INV ENG INV FIX\r\n") +
           block("80", "1 3 1 4 OP 04 RCL 04 OP 01 OP 05 OP 00\r\n") +
           block("90", "RCL 05 PRT\r\nRCL 05 PRT\r\n") + block("100", "ADV\r\n") +

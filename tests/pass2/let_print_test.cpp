@@ -504,7 +504,7 @@ TEST(PrintTest, PrintUsing) {
       {"####.#######", {"10 PRINT USING 100", kPrint, "FIX 7\r\nADV\r\nINV ENG INV FIX\r\n"}},
       {"####.#######",
        {"10 PRINT USING 100;\"SUM\";X", kPrint,
-        "FIX 7\r\n 3 6 4 1 2 8 OP 04 ( RCL 10 ) OP 06 OP 00 \r\nINV ENG INV FIX\r\n"}},
+        " 3 6 4 1 2 8 OP 04 FIX 7 ( RCL 10 ) OP 06 OP 00 \r\nINV ENG INV FIX\r\n"}},
       // The image is found by its line number as written.
       {"####.#######",
        {"10 PRINT USING 0100;X", kPrint, "( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n", 1}},
@@ -602,51 +602,101 @@ TEST(PrintTest, EmptyItems) {
 }
 
 // Mend: under an engineering image OP 01 to OP 04 would take only 8 digits
-// of a text quarter, so the quarters are keyed with ENG off and ENG is
-// keyed again before the next number.
+// of a text quarter, and under the FIX that stays on after INV ENG the
+// decimals with their trailing zeros: the quarters are keyed with ENG and
+// FIX off, and both are keyed again before the next number.
 TEST(PrintTest, TextUnderAnEngineeringImage) {
   const std::string eng = "#.########^^^";
   run_using_cases({
       {eng,
        {"10 PRINT USING 100;\"RESULTS\"", kPrint,
-        "FIX 8\r\n 3 5 1 7 3 6 4 1 2 7 OP 1  3 7 3 6 0 0 0 0 0 0 OP 2 OP 05 OP 00\r\n"
+        " 3 5 1 7 3 6 4 1 2 7 OP 1  3 7 3 6 0 0 0 0 0 0 OP 2 OP 05 OP 00\r\n"
         "INV ENG INV FIX\r\n"}},
       {eng,
        {"10 PRINT USING 100;\"SUM\";X", kPrint,
-        "FIX 8\r\n 3 6 4 1 2 8 OP 04 ENG ( RCL 10 ) OP 06 OP 00 \r\nINV ENG INV FIX\r\n"}},
+        " 3 6 4 1 2 8 OP 04 ENG FIX 8 ( RCL 10 ) OP 06 OP 00 \r\nINV ENG INV FIX\r\n"}},
       {eng,
        {"10 PRINT USING 100;\"X=\";X;\"Y=\";Y", kPrint,
-        "FIX 8\r\n 4 4 6 4 OP 04 ENG ( RCL 10 ) OP 06 OP 00 \r\n"
-        "INV ENG  4 5 6 4 OP 04 ENG ( RCL 11 ) OP 06 OP 00 \r\nINV ENG INV FIX\r\n"}},
+        " 4 4 6 4 OP 04 ENG FIX 8 ( RCL 10 ) OP 06 OP 00 \r\n"
+        "INV ENG INV FIX  4 5 6 4 OP 04 ENG FIX 8 ( RCL 11 ) OP 06 OP 00 \r\n"
+        "INV ENG INV FIX\r\n"}},
       {eng,
        {"10 PRINT USING 100;A$;B$", kPrint,
-        "FIX 8\r\n( RCL 12 ) OP 1 ( RCL 13 ) OP 2  OP 05 OP 00\r\nINV ENG INV FIX\r\n"}},
+        "( RCL 12 ) OP 1 ( RCL 13 ) OP 2  OP 05 OP 00\r\nINV ENG INV FIX\r\n"}},
       {eng,
        {"10 PRINT USING 100;X;A$;Y", kPrint,
-        "ENG  FIX 8\r\n( RCL 10 ) PRT \r\nINV ENG ( RCL 12 ) OP 01 OP 05 OP 00 \r\n"
-        "ENG ( RCL 11 ) PRT \r\nINV ENG INV FIX\r\n"}},
+        "ENG  FIX 8\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX ( RCL 12 ) OP 01 OP 05 OP 00 \r\n"
+        "ENG FIX 8 ( RCL 11 ) PRT \r\nINV ENG INV FIX\r\n"}},
       {eng,
        {"10 PRINT USING 100;X;\"AB\"", kPrint,
-        "ENG  FIX 8\r\n( RCL 10 ) PRT \r\nINV ENG  1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"
+        "ENG  FIX 8\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX  1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"
         "INV ENG INV FIX\r\n"}},
       {eng,
        {"10 PRINT USING 100;\"AB\";A$", kPrint,
-        "FIX 8\r\n 1 3 1 4 OP 04 ( RCL 12 ) OP 01 OP 05 OP 00 \r\nINV ENG INV FIX\r\n"}},
+        " 1 3 1 4 OP 04 ( RCL 12 ) OP 01 OP 05 OP 00 \r\nINV ENG INV FIX\r\n"}},
       // TAB plots at a column: it needs ENG neither on nor off.
       {eng,
        {"10 PRINT USING 100;TAB(5);\"*\";X", kPrint,
         "ENG  FIX 8\r\n( (  5  ) OP 07 ) \r\n( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n"}},
       {eng,
        {"10 PRINT USING 100;;\"AB\"", kPrint,
-        "FIX 8\r\n 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\nINV ENG INV FIX\r\n"}},
-      // Other images leave the display as it is for text.
-      {"####.#######",
-       {"10 PRINT USING 100;X;\"AB\"", kPrint,
-        "FIX 7\r\n( RCL 10 ) PRT \r\n 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"
-        "INV ENG INV FIX\r\n"}},
+        " 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\nINV ENG INV FIX\r\n"}},
       {"",
        {"10 PRINT USING 100;\"AB\"", kPrint,
         " 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\nINV ENG INV FIX\r\n", 1}},
+  });
+}
+
+// Mend: under FIX d OP 01 to OP 04 take the d decimals the display shows,
+// trailing zeros included ("AB" keyed under FIX 7 loads "AB" at the left of
+// its quarter, "L=" loads " ="): FIX is off while a text quarter is keyed
+// and keyed again before the next number. A statement that starts with text
+// keys no format line.
+TEST(PrintTest, TextUnderAFixImage) {
+  const std::string fix7 = "####.#######";
+  const std::string fix2 = "#########.##";
+  run_using_cases({
+      {fix7,
+       {"10 PRINT USING 100;A$", kPrint,
+        "( RCL 12 ) OP 1  OP 05 OP 00\r\nINV ENG INV FIX\r\n"}},
+      {fix7,
+       {"10 PRINT USING 100;\" AB\"", kPrint,
+        " 0 0 1 3 1 4 0 0 0 0 OP 1 OP 05 OP 00\r\nINV ENG INV FIX\r\n"}},
+      {fix7,
+       {"10 PRINT USING 100;\"L=\";X", kPrint,
+        " 2 7 6 4 OP 04 FIX 7 ( RCL 10 ) OP 06 OP 00 \r\nINV ENG INV FIX\r\n"}},
+      {fix2,
+       {"10 PRINT USING 100;\"HI\";X", kPrint,
+        " 2 3 2 4 OP 04 FIX 2 ( RCL 10 ) OP 06 OP 00 \r\nINV ENG INV FIX\r\n"}},
+      {fix7,
+       {"10 PRINT USING 100;X;\"AB\"", kPrint,
+        "FIX 7\r\n( RCL 10 ) PRT \r\nINV FIX  1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"
+        "INV ENG INV FIX\r\n"}},
+      {fix7,
+       {"10 PRINT USING 100;X;A$;Y", kPrint,
+        "FIX 7\r\n( RCL 10 ) PRT \r\nINV FIX ( RCL 12 ) OP 01 OP 05 OP 00 \r\n"
+        "FIX 7 ( RCL 11 ) PRT \r\nINV ENG INV FIX\r\n"}},
+      {fix7,
+       {"10 PRINT USING 100;X;\"X=\";X", kPrint,
+        "FIX 7\r\n( RCL 10 ) PRT \r\nINV FIX  4 4 6 4 OP 04 FIX 7 ( RCL 10 ) OP 06 OP 00 \r\n"
+        "INV ENG INV FIX\r\n"}},
+      {fix7,
+       {"10 PRINT USING 100;A$,B$", kPrint,
+        "( RCL 12 ) OP 01 OP 05 OP 00 \r\n( RCL 13 ) OP 01 OP 05 OP 00 \r\nINV ENG INV FIX\r\n"}},
+      {fix7,
+       {"10 PRINT USING 100;\"AB\";A$;X", kPrint,
+        " 1 3 1 4 OP 04 ( RCL 12 ) OP 01 OP 05 OP 00 \r\nFIX 7 ( RCL 10 ) PRT \r\n"
+        "INV ENG INV FIX\r\n"}},
+      // TAB first keeps the format line; the text after it is keyed with
+      // FIX off.
+      {fix7,
+       {"10 PRINT USING 100;TAB(5);\"*\",\"AB\"", kPrint,
+        "FIX 7\r\n( (  5  ) OP 07 ) \r\nINV FIX  1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"
+        "INV ENG INV FIX\r\n"}},
+      // Numbers alone keep their keys.
+      {fix7,
+       {"10 PRINT USING 100;X;Y", kPrint,
+        "FIX 7\r\n( RCL 10 ) PRT \r\n( RCL 11 ) PRT \r\nINV ENG INV FIX\r\n"}},
   });
 }
 
