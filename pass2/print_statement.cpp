@@ -112,6 +112,32 @@ void enter_display_format(Run& r, PrintList& p) {
   p.display_format_on = kTrue;
 }
 
+// The quarters hold whatever the calculator's pending operations left in
+// them: a print line that loads fewer than four clears them first. OP 00
+// comes after the value of the first quarter is computed, so that the
+// item's own arithmetic is cleared too.
+void clear_quarters(Run& r) { emit_separated(r, "OP 00"); }
+
+// A quoted text of up to 15 characters printed as a line of its own loads
+// fewer than four quarters.
+bool literal_leaves_quarters(const std::string& token) { return literal_text(token).size() <= 15; }
+
+// The item that prints the line of the label at token i: the first item
+// after it that is no TAB item. A text value prints with OP 05 all four
+// quarters, of which the label and the text load two; a number prints with
+// OP 06, which shows the label's quarter alone.
+bool label_printed_beside_text(const RunState& s, int i) {
+  int j = i + 2;
+  while (s.TokenList.peek(j) == "TAB(") {
+    int depth = 0;
+    bool comma = false;
+    // The TAB item, its separator, the plotted character and the
+    // separator after it.
+    j = scan_item(s, j, depth, comma) + 3;
+  }
+  return is_text_item(s.TokenList.peek(j));
+}
+
 // An item with nothing in it prints nothing. Such an item is ended by a
 // separator at the start of the list or right after another separator;
 // that separator is dropped, so PRINT X;;Y is PRINT X;Y, PRINT ; is PRINT
@@ -151,7 +177,11 @@ void translate_expression_item(Run& r, PrintList& p, int& i) {
     leave_display_format(r, p);
     emit_keystrokes(r, "( ", 0);
     translate_expression(r);
-    emit_separated(r, ") OP" + number_text(p.print_quarter % 5) + " ");
+    // The first item of a line of fewer than four items.
+    const bool clear = p.print_quarter == 1 && p.text_items_left < 4;
+    emit_separated(r, std::string(") ") + (clear ? "OP 00 " : "") + "OP" +
+                          number_text(p.print_quarter % 5) + " ");
+    p.text_items_left -= 1;
     p.print_quarter += 1;
     if (p.print_quarter == 5) {
       emit_keystrokes(r, " OP 05 OP 00", 1);
@@ -185,9 +215,11 @@ void translate_expression_item(Run& r, PrintList& p, int& i) {
     return;
   }
   // A text beside a label prints as text: quarter 1 with the label in
-  // quarter 4, as OP 06 prints a number beside it.
+  // quarter 4, as OP 06 prints a number beside it. The label's keys
+  // cleared the quarters; a text alone clears them itself.
   if (is_text_item(first)) {
-    emit_keystrokes(r, "OP 01 OP 05 OP 00 ", 1);
+    emit_keystrokes(
+        r, p.semicolon_flag == kTrue ? "OP 01 OP 05 OP 00 " : "OP 00 OP 01 OP 05 OP 00 ", 1);
   } else if (p.semicolon_flag == kTrue) {
     emit_keystrokes(r, "OP 06 OP 00 ", 1);
   } else {
@@ -214,7 +246,9 @@ void analyse_print_list(Run& r, PrintList& p) {
   int depth = s.parenthesis_depth;
   int i = 3;
   int start = 3;
+  p.text_items_left = 0;
   for (;;) {
+    p.text_items_left += 1;
     bool comma = false;
     i = scan_item(s, i, depth, comma);
     if (comma) {
@@ -318,6 +352,10 @@ void translate_print_statement(Run& r) {
         p.semicolon_flag = kTrue;
       }
       leave_display_format(r, p);
+      if (p.semicolon_flag == kTrue ? label_printed_beside_text(s, i)
+                                    : literal_leaves_quarters(t)) {
+        clear_quarters(r);
+      }
       emit_print_codes(r, p);
       i += 1;  // the separator, whatever token it is
       continue;

@@ -25,6 +25,8 @@ struct PrintList {
   int display_format_on = kFalse;
   // -1 when every item is a text variable or text element.
   int all_text_flag = kFalse;
+  // The items of an all-text list not yet loaded into a quarter.
+  int text_items_left = 0;
   // Next quarter of the print line to load: 1 to 4, 5 when it is full.
   int print_quarter = 1;
   // -1 when the quoted item is followed by ";" and is not the last item:
@@ -35,8 +37,8 @@ struct PrintList {
   std::string literal_text;
 };
 
-// Joins quoted items separated by ";" into one quoted text and sets the
-// all-text flag.
+// Joins quoted items separated by ";" into one quoted text, sets the
+// all-text flag and counts the items of an all-text list.
 void analyse_print_list(Run& r, PrintList& p);
 // Writes the printer codes of one quoted item and the keys that load them
 // into the print quarters; a label goes to quarter 4 and leaves the line

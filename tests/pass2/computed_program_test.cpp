@@ -21,6 +21,11 @@
 //   exponent: A = 9.87654E10, B = -1.2345679E-6, D = 1.2345679E10,
 //   E = 1.2345679E10 + 1.2345679E-6; C (10 digits) and F (8 before the
 //   exponent) keep their keys.
+// PRINTS: after the deep arithmetic of line 10 every print line that loads
+//   fewer than four quarters clears them first (line 20 prints "AB" alone,
+//   not "AB   PPPPP"); under a FIX or ENG image text is keyed with the
+//   format off and numbers with it on (line 50 prints "   AB", line 60
+//   " AB", line 70 the label "L=").
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,6 +62,8 @@ TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {
       {"LONGNUMS", "\n\n\n", " Number of steps occupied     : 191",
        " Partition for data registers : 2 OP 17 with 800 steps available.",
        "RAD CMS SBR PRT E' [to initialize DATA]"},
+      {"PRINTS", "\n\n", " Number of steps occupied     : 280",
+       " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
   };
   const std::string indent(24, ' ');
   for (const Report& rep : reports) {

@@ -102,20 +102,20 @@ TEST(PrintProgramTest, NumbersLabelsTextsTabAndImages) {
           block("30", "(  1 2 . 5   ) STO 5\r\n") + block("40", "ADV\r\n") +
           block("50", "( RCL 5 ) PRT \r\n") +
           block("60", " 4 4 6 4 OP 04 ( RCL 5 ) OP 06 OP 00 \r\n") +
-          block("70", "( RCL 4 ) OP 1  OP 05 OP 00\r\n") +
+          block("70", "( RCL 4 ) OP 00 OP 1  OP 05 OP 00\r\n") +
           block("80",
                 "( RCL 4 ) OP 1 ( RCL 4 ) OP 2 ( RCL 4 ) OP 3 ( RCL 4 ) OP 4  OP 05 OP 00\r\n"
-                "( RCL 4 ) OP 1  OP 05 OP 00\r\n") +
-          block("90", " 3 5 1 7 3 6 4 1 2 7 OP 1  3 7 6 2 3 2 2 6 0 0 OP 2 OP 05 OP 00\r\n") +
-          block("100", " 1 3 1 4 1 5 0 0 0 0 OP 1 OP 05 OP 00\r\n") +
+                "( RCL 4 ) OP 00 OP 1  OP 05 OP 00\r\n") +
+          block("90", "OP 00 3 5 1 7 3 6 4 1 2 7 OP 1  3 7 6 2 3 2 2 6 0 0 OP 2 OP 05 OP 00\r\n") +
+          block("100", "OP 00 1 3 1 4 1 5 0 0 0 0 OP 1 OP 05 OP 00\r\n") +
           block("110",
                 " 3 7 2 3 1 7 0 0 4 2 OP 1  1 3 2 7 4 1 1 7 0 0 OP 2  3 2 2 1 0 0 4 4 0 0 OP 3  "
                 "2 4 3 6 0 0 0 0 0 0 OP 4 OP 05 OP 00\r\n") +
           block("120", "( (  5  ) OP 07 ) \r\n") + block("130", "FIX 7\r\n" + using_x) +
           block("140", "NOP\r\n") + block("150", "ENG  FIX 8\r\n" + using_x) +
           block("160", "NOP\r\n") + block("170", "FIX 9\r\n" + using_x) + block("180", "NOP\r\n") +
-          block("190", "( RCL 5 ) PRT \r\n( RCL 4 ) OP 01 OP 05 OP 00 \r\n") +
-          block("200", "( (  1  ) SBR PRT RC* 00 ) OP 1 ( RCL 4 ) OP 2  OP 05 OP 00\r\n") +
+          block("190", "( RCL 5 ) PRT \r\n( RCL 4 ) OP 00 OP 01 OP 05 OP 00 \r\n") +
+          block("200", "( (  1  ) SBR PRT RC* 00 ) OP 00 OP 1 ( RCL 4 ) OP 2  OP 05 OP 00\r\n") +
           block("210", "R/S\r\n"));
 }
 
@@ -178,14 +178,14 @@ TEST(LetPrintProgramTest, Kv4OptimizesAndReports) {
                       "( ( ( RCL 07 + 4 4 / SBR DSZ INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE ) "
                       "STO 07\r\n") +
                 block("80", "1 3 6 4 OP 04 RCL 04 OP 06 OP 00\r\n") +
-                block("90", "RCL 07 OP 01 RCL 07 OP 02 OP 05 OP 00\r\n") +
-                block("100", "2 3 2 4 0 0 0 0 0 0 OP 01 OP 05 OP 00\r\n") +
+                block("90", "RCL 07 OP 00 OP 01 RCL 07 OP 02 OP 05 OP 00\r\n") +
+                block("100", "OP 00 2 3 2 4 0 0 0 0 0 0 OP 01 OP 05 OP 00\r\n") +
                 block("110", "FIX 9\r\nRCL 05 PRT\r\nINV ENG INV FIX\r\n") +
                 block("120", "NOP\r\n") + block("130", "R/S\r\n"));
   const std::string rule(62, '-');
   const std::string report = rule +
                              "\n Program                      : PROG"
-                             "\n Number of steps occupied     : 190"
+                             "\n Number of steps occupied     : 194"
                              "\n Partition for data registers : 2 OP 17 with 800 steps available."
                              "\n For program execution: [PGM 01 if in 'ZENTRAMOLUXIA' mode]"
                              "\n                        RAD CMS SBR ADV"
@@ -226,20 +226,21 @@ TEST(PrintProgramTest, Kv4TextOnThePrinter) {
       listing.substr(first),
       block("10", "LBL A\r\n( 2 3 2 4 ) STO 04\r\n") + block("20", " 2 STO 05\r\n") +
           block("30",
-                "2 3 1 7 2 7 2 7 3 2 OP 01 0 0 4 3 3 2 3 5 2 7 OP 02 1 6 0 0 0 0 0 0 0 0 OP 03 "
-                "OP 05 OP 00\r\n") +
-          block("40", "2 3 2 4 0 0 0 0 0 0 OP 01 OP 05 OP 00\r\n") +
+                "OP 00 2 3 1 7 2 7 2 7 3 2 OP 01 0 0 4 3 3 2 3 5 2 7 OP 02 1 6 0 0 0 0 0 0 0 0 "
+                "OP 03 OP 05 OP 00\r\n") +
+          block("40", "OP 00 2 3 2 4 0 0 0 0 0 0 OP 01 OP 05 OP 00\r\n") +
           block("50",
-                "3 5 1 7 3 6 4 1 2 7 OP 01 3 7 3 6 0 0 0 0 0 0 OP 02 OP 05 OP 00\r\n"
+                "OP 00 3 5 1 7 3 6 4 1 2 7 OP 01 3 7 3 6 0 0 0 0 0 0 OP 02 OP 05 OP 00\r\n"
                 "INV ENG INV FIX\r\n") +
           block("60", "4 4 6 4 OP 04 ENG FIX 8 RCL 05 OP 06 OP 00\r\nINV ENG INV FIX\r\n") +
           block("70",
-                "ENG FIX 8\r\nRCL 05 PRT\r\nINV ENG INV FIX RCL 04 OP 01 OP 05 OP 00\r\n"
+                "ENG FIX 8\r\nRCL 05 PRT\r\nINV ENG INV FIX RCL 04 OP 00 OP 01 OP 05 OP 00\r\n"
                 "ENG FIX 8 RCL 05 PRT\r\nINV ENG INV FIX\r\n") +
           block("75",
-                "ENG FIX 8\r\nRCL 05 PRT\r\nINV ENG INV FIX 1 3 1 4 0 0 0 0 0 0 OP 01 OP 05 OP 00\r\n"
+                "ENG FIX 8\r\nRCL 05 PRT\r\n"
+                "INV ENG INV FIX OP 00 1 3 1 4 0 0 0 0 0 0 OP 01 OP 05 OP 00\r\n"
                 "INV ENG INV FIX\r\n") +
-          block("80", "1 3 1 4 OP 04 RCL 04 OP 01 OP 05 OP 00\r\n") +
+          block("80", "OP 00 1 3 1 4 OP 04 RCL 04 OP 01 OP 05 OP 00\r\n") +
           block("90", "RCL 05 PRT\r\nRCL 05 PRT\r\n") + block("100", "ADV\r\n") +
           block("110", "ADV\r\n") + block("200", "NOP\r\n") + block("210", "R/S\r\n"));
 }

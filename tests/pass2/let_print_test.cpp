@@ -331,12 +331,12 @@ TEST(PrintTest, NumbersAndTextVariables) {
   run_cases({
       {"10 PRINT", kPrint, "ADV\r\n"},
       {"10 PRINT X", kPrint, "( RCL 10 ) PRT \r\n"},
-      {"10 PRINT A$", kPrint, "( RCL 12 ) OP 1  OP 05 OP 00\r\n"},
-      {"10 PRINT X;A$", kPrint, "( RCL 10 ) PRT \r\n( RCL 12 ) OP 01 OP 05 OP 00 \r\n"},
+      {"10 PRINT A$", kPrint, "( RCL 12 ) OP 00 OP 1  OP 05 OP 00\r\n"},
+      {"10 PRINT X;A$", kPrint, "( RCL 10 ) PRT \r\n( RCL 12 ) OP 00 OP 01 OP 05 OP 00 \r\n"},
       {"10 PRINT X;Y", kPrint, "( RCL 10 ) PRT \r\n( RCL 11 ) PRT \r\n"},
       {"10 PRINT X,Y", kPrint, "( RCL 10 ) PRT \r\n( RCL 11 ) PRT \r\n"},
       {"10 PRINT A$,B$", kPrint,
-       "( RCL 12 ) OP 01 OP 05 OP 00 \r\n( RCL 13 ) OP 01 OP 05 OP 00 \r\n"},
+       "( RCL 12 ) OP 00 OP 01 OP 05 OP 00 \r\n( RCL 13 ) OP 00 OP 01 OP 05 OP 00 \r\n"},
       {"10 PRINT -X", kPrint, "(  0   - RCL 10 ) PRT \r\n"},
       {"10 PRINT A(I,J);X",
        {"I J X", {"A( 3 5"}},
@@ -350,17 +350,17 @@ TEST(PrintTest, NumbersAndTextVariables) {
 TEST(PrintTest, AllTextLists) {
   run_cases({
       {"10 PRINT A$;B$;C$", kPrint,
-       "( RCL 12 ) OP 1 ( RCL 13 ) OP 2 ( RCL 14 ) OP 3  OP 05 OP 00\r\n"},
+       "( RCL 12 ) OP 00 OP 1 ( RCL 13 ) OP 2 ( RCL 14 ) OP 3  OP 05 OP 00\r\n"},
       {"10 PRINT A$;B$;C$;D$", kPrint,
        "( RCL 12 ) OP 1 ( RCL 13 ) OP 2 ( RCL 14 ) OP 3 ( RCL 15 ) OP 4  OP 05 OP 00\r\n"},
-      {"10 PRINT A$;", kPrint, "( RCL 12 ) OP 1  OP 05 OP 00\r\n"},
+      {"10 PRINT A$;", kPrint, "( RCL 12 ) OP 00 OP 1  OP 05 OP 00\r\n"},
       {"10 PRINT CHR$(X);A$", kPrint,
-       "( ( RCL 10 ) IXI INT ) OP 1 ( RCL 12 ) OP 2  OP 05 OP 00\r\n"},
+       "( ( RCL 10 ) IXI INT ) OP 00 OP 1 ( RCL 12 ) OP 2  OP 05 OP 00\r\n"},
       {"10 PRINT A$(X);B$",
        {"X B$", {"A$( 10 -1"}},
-       "( ( RCL 10 ) SBR PRT RC* 00 ) OP 1 ( RCL 11 ) OP 2  OP 05 OP 00\r\n"},
+       "( ( RCL 10 ) SBR PRT RC* 00 ) OP 00 OP 1 ( RCL 11 ) OP 2  OP 05 OP 00\r\n"},
       // A number item makes the list a list of single items.
-      {"10 PRINT A$;X", kPrint, "( RCL 12 ) OP 01 OP 05 OP 00 \r\n( RCL 10 ) PRT \r\n"},
+      {"10 PRINT A$;X", kPrint, "( RCL 12 ) OP 00 OP 01 OP 05 OP 00 \r\n( RCL 10 ) PRT \r\n"},
   });
 }
 
@@ -372,20 +372,21 @@ TEST(PrintTest, AllTextListsOfMoreThanFourItems) {
   const std::string eight =
       four + "( RCL 16 ) OP 1 ( RCL 17 ) OP 2 ( RCL 18 ) OP 3 ( RCL 19 ) OP 4  OP 05 OP 00\r\n";
   run_cases({
-      {"10 PRINT A$;B$;C$;D$;E$", kPrint, (four + "( RCL 16 ) OP 1  OP 05 OP 00\r\n").c_str()},
+      {"10 PRINT A$;B$;C$;D$;E$", kPrint,
+       (four + "( RCL 16 ) OP 00 OP 1  OP 05 OP 00\r\n").c_str()},
       {"10 PRINT A$;B$;C$;D$;E$;F$;G$;H$", kPrint, eight.c_str()},
       {"10 PRINT A$;B$;C$;D$;E$;F$;G$;H$;I$", kPrint,
-       (eight + "( RCL 20 ) OP 1  OP 05 OP 00\r\n").c_str()},
+       (eight + "( RCL 20 ) OP 00 OP 1  OP 05 OP 00\r\n").c_str()},
   });
 }
 
 TEST(PrintTest, QuotedTextOverTheQuarters) {
   run_cases({
       {"10 PRINT \"ABCDEFG\"", kPrint,
-       " 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 0 0 0 0 0 0 OP 2 OP 05 OP 00\r\n"},
-      {"10 PRINT \"ABCDE\"", kPrint, " 1 3 1 4 1 5 1 6 1 7 OP 1  OP 05 OP 00\r\n"},
+       "OP 00 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 0 0 0 0 0 0 OP 2 OP 05 OP 00\r\n"},
+      {"10 PRINT \"ABCDE\"", kPrint, "OP 00 1 3 1 4 1 5 1 6 1 7 OP 1  OP 05 OP 00\r\n"},
       {"10 PRINT \"ABCDEFGHIJKLMNO\"", kPrint,
-       " 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 2 3 2 4 2 5 OP 2  2 6 2 7 2 8 2 9 3 2 OP 3  OP 05 "
+       "OP 00 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 2 3 2 4 2 5 OP 2  2 6 2 7 2 8 2 9 3 2 OP 3  OP 05 "
        "OP 00\r\n"},
       {"10 PRINT \"ABCDEFGHIJKLMNOPQRST\"", kPrint,
        " 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 2 3 2 4 2 5 OP 2  2 6 2 7 2 8 2 9 3 2 OP 3  3 3 3 4 "
@@ -393,15 +394,16 @@ TEST(PrintTest, QuotedTextOverTheQuarters) {
       {"10 PRINT \"ABCDEFGHIJKLMNOPQRSTUVWXY\"", kPrint,
        " 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 2 3 2 4 2 5 OP 2  2 6 2 7 2 8 2 9 3 2 OP 3  3 3 3 4 "
        "3 5 3 6 3 7 OP 4  OP 5 OP 00\r\n"},
-      {"10 PRINT \"79\"", kPrint, " 0 8 1 2 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
+      {"10 PRINT \"79\"", kPrint, "OP 00 0 8 1 2 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
       // A character the printer lacks prints as a blank.
-      {"10 PRINT \"#\"", kPrint, " 0 0 0 0 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
+      {"10 PRINT \"#\"", kPrint, "OP 00 0 0 0 0 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
       // No separator after the quoted text: the next token is skipped.
-      {"10 PRINT \"A\" X", kPrint, " 1 3 0 0 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
-      {"10 PRINT \"AB\";", kPrint, " 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
-      {"10 PRINT \"AB\";\"CD\"", kPrint, " 1 3 1 4 1 5 1 6 0 0 OP 1 OP 05 OP 00\r\n"},
+      {"10 PRINT \"A\" X", kPrint, "OP 00 1 3 0 0 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
+      {"10 PRINT \"AB\";", kPrint, "OP 00 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
+      {"10 PRINT \"AB\";\"CD\"", kPrint, "OP 00 1 3 1 4 1 5 1 6 0 0 OP 1 OP 05 OP 00\r\n"},
       {"10 PRINT \"AB\",\"CD\"", kPrint,
-       " 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n 1 5 1 6 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
+       "OP 00 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"
+       "OP 00 1 5 1 6 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
   });
 }
 
@@ -411,7 +413,7 @@ TEST(PrintTest, LabelsBesideNumbers) {
       {"10 PRINT \"ABCDEF\";X", kPrint, " 1 3 1 4 1 5 1 6 OP 04 ( RCL 10 ) OP 06 OP 00 \r\n"},
       // A text beside the label prints as text (quarter 1 and the label in
       // quarter 4), not as the number that holds its codes.
-      {"10 PRINT \"AB\";A$", kPrint, " 1 3 1 4 OP 04 ( RCL 12 ) OP 01 OP 05 OP 00 \r\n"},
+      {"10 PRINT \"AB\";A$", kPrint, "OP 00 1 3 1 4 OP 04 ( RCL 12 ) OP 01 OP 05 OP 00 \r\n"},
       {"10 PRINT \"X=\";X;\"Y=\";Y", kPrint,
        " 4 4 6 4 OP 04 ( RCL 10 ) OP 06 OP 00 \r\n 4 5 6 4 OP 04 ( RCL 11 ) OP 06 OP 00 \r\n"},
       {"10 PRINT \"AB\";X;Y", kPrint,
@@ -424,11 +426,11 @@ TEST(PrintTest, LabelsBesideNumbers) {
 TEST(PrintTest, QuartersAreClearedAfterEveryPrint) {
   run_cases({
       {"10 PRINT \"ABCDEFGHIJKL\",\"HI\"", kPrint,
-       " 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 2 3 2 4 2 5 OP 2  2 6 2 7 0 0 0 0 0 0 OP 3 OP 05 "
+       "OP 00 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 2 3 2 4 2 5 OP 2  2 6 2 7 0 0 0 0 0 0 OP 3 OP 05 "
        "OP 00\r\n"
-       " 2 3 2 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
+       "OP 00 2 3 2 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
       {"10 PRINT \"X=\";X", kPrint, " 4 4 6 4 OP 04 ( RCL 10 ) OP 06 OP 00 \r\n"},
-      {"10 PRINT \"ABCDE\"", kPrint, " 1 3 1 4 1 5 1 6 1 7 OP 1  OP 05 OP 00\r\n"},
+      {"10 PRINT \"ABCDE\"", kPrint, "OP 00 1 3 1 4 1 5 1 6 1 7 OP 1  OP 05 OP 00\r\n"},
       // A label never printed (TAB plots without it) is cleared at the end.
       {"10 PRINT \"AB\";TAB(5);\"*\"", kPrint, " 1 3 1 4 OP 04 ( (  5  ) OP 07 ) \r\nOP 00\r\n"},
       {"10 PRINT \"AB\";TAB(5);\"*\";X", kPrint,
@@ -436,22 +438,63 @@ TEST(PrintTest, QuartersAreClearedAfterEveryPrint) {
       {"10 PRINT \"ABCDEFGHIJKLMNOPQRST\"", kPrint,
        " 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 2 3 2 4 2 5 OP 2  2 6 2 7 2 8 2 9 3 2 OP 3  3 3 3 4 "
        "3 5 3 6 3 7 OP 4  OP 5 OP 00\r\n"},
-      // These clear the quarters already.
-      {"10 PRINT A$", kPrint, "( RCL 12 ) OP 1  OP 05 OP 00\r\n"},
-      {"10 PRINT X;A$", kPrint, "( RCL 10 ) PRT \r\n( RCL 12 ) OP 01 OP 05 OP 00 \r\n"},
+      // These clear the quarters after their print too.
+      {"10 PRINT A$", kPrint, "( RCL 12 ) OP 00 OP 1  OP 05 OP 00\r\n"},
+      {"10 PRINT X;A$", kPrint, "( RCL 10 ) PRT \r\n( RCL 12 ) OP 00 OP 01 OP 05 OP 00 \r\n"},
+  });
+}
+
+// Mend: the quarters that OP 01 to OP 04 load hold the calculator's pending
+// operations while an expression is worked out, so a print line that loads
+// fewer than four quarters clears them (OP 00) before its first quarter is
+// loaded, once the value of that quarter is computed. Lines that load all
+// four, a number beside a label (OP 06 shows quarter 4 alone), PRT and TAB
+// keep their keys.
+TEST(PrintTest, QuartersAreClearedBeforeAShortLine) {
+  const std::string four =
+      "( RCL 12 ) OP 1 ( RCL 13 ) OP 2 ( RCL 14 ) OP 3 ( RCL 15 ) OP 4  OP 05 OP 00\r\n";
+  run_cases({
+      {"10 PRINT \"AB\"", kPrint, "OP 00 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
+      {"10 PRINT \"\"", kPrint, "OP 00 0 OP 1 OP 05 OP 00\r\n"},
+      {"10 PRINT \"ABCDEFGHIJKLMNO\"", kPrint,
+       "OP 00 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 2 3 2 4 2 5 OP 2  2 6 2 7 2 8 2 9 3 2 OP 3  "
+       "OP 05 OP 00\r\n"},
+      // 16 characters load the fourth quarter too.
+      {"10 PRINT \"ABCDEFGHIJKLMNOP\"", kPrint,
+       " 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 2 3 2 4 2 5 OP 2  2 6 2 7 2 8 2 9 3 2 OP 3  3 3 0 0 "
+       "0 0 0 0 0 0 OP 4 OP 05 OP 00\r\n"},
+      {"10 PRINT A$", kPrint, "( RCL 12 ) OP 00 OP 1  OP 05 OP 00\r\n"},
+      {"10 PRINT X,A$", kPrint, "( RCL 10 ) PRT \r\n( RCL 12 ) OP 00 OP 01 OP 05 OP 00 \r\n"},
+      {"10 PRINT X;A$(X)",
+       {"X", {"A$( 10 -1"}},
+       "( RCL 10 ) PRT \r\n( ( RCL 10 ) SBR PRT RC* 00 ) OP 00 OP 01 OP 05 OP 00 \r\n"},
+      {"10 PRINT A$;B$;C$", kPrint,
+       "( RCL 12 ) OP 00 OP 1 ( RCL 13 ) OP 2 ( RCL 14 ) OP 3  OP 05 OP 00\r\n"},
+      {"10 PRINT A$;B$;C$;D$", kPrint, four.c_str()},
+      {"10 PRINT A$;B$;C$;D$;E$;F$", kPrint,
+       (four + "( RCL 16 ) OP 00 OP 1 ( RCL 17 ) OP 2  OP 05 OP 00\r\n").c_str()},
+      {"10 PRINT \"AB\";A$", kPrint, "OP 00 1 3 1 4 OP 04 ( RCL 12 ) OP 01 OP 05 OP 00 \r\n"},
+      {"10 PRINT \"AB\";TAB(X);\"*\";A$", kPrint,
+       "OP 00 1 3 1 4 OP 04 ( ( RCL 10 ) OP 07 ) \r\n( RCL 12 ) OP 01 OP 05 OP 00 \r\n"},
+      {"10 PRINT \"AB\";X", kPrint, " 1 3 1 4 OP 04 ( RCL 10 ) OP 06 OP 00 \r\n"},
+      {"10 PRINT \"AB\";TAB(X);\"*\";X", kPrint,
+       " 1 3 1 4 OP 04 ( ( RCL 10 ) OP 07 ) \r\n( RCL 10 ) OP 06 OP 00 \r\n"},
+      {"10 PRINT X", kPrint, "( RCL 10 ) PRT \r\n"},
+      {"10 PRINT TAB(X);\"*\"", kPrint, "( ( RCL 10 ) OP 07 ) \r\n"},
   });
 }
 
 // Mend: quoted items separated by ";" are all joined into one text.
 TEST(PrintTest, QuotedItemsSeparatedBySemicolonsAreOneText) {
   run_cases({
-      {"10 PRINT \"A\";\"B\";\"C\"", kPrint, " 1 3 1 4 1 5 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
+      {"10 PRINT \"A\";\"B\";\"C\"", kPrint, "OP 00 1 3 1 4 1 5 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
       {"10 PRINT \"A\";\"B\";\"C\";\"D\";\"E\";\"F\"", kPrint,
-       " 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 0 0 0 0 0 0 0 0 OP 2 OP 05 OP 00\r\n"},
+       "OP 00 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 0 0 0 0 0 0 0 0 OP 2 OP 05 OP 00\r\n"},
       {"10 PRINT \"AB\";\"CD\";\"EF\";X", kPrint,
        " 1 3 1 4 1 5 1 6 OP 04 ( RCL 10 ) OP 06 OP 00 \r\n"},
       {"10 PRINT \"A\";\"B\",\"C\";\"D\"", kPrint,
-       " 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n 1 5 1 6 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
+       "OP 00 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"
+       "OP 00 1 5 1 6 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
   });
 }
 
@@ -459,7 +502,7 @@ TEST(PrintTest, QuotedItemsSeparatedBySemicolonsAreOneText) {
 // the display held.
 TEST(PrintTest, EmptyText) {
   run_cases({
-      {"10 PRINT \"\"", kPrint, " 0 OP 1 OP 05 OP 00\r\n"},
+      {"10 PRINT \"\"", kPrint, "OP 00 0 OP 1 OP 05 OP 00\r\n"},
       {"10 PRINT \"\";X", kPrint, " 0 OP 04 ( RCL 10 ) OP 06 OP 00 \r\n"},
   });
 }
@@ -532,20 +575,20 @@ TEST(PrintTest, PrintUsingWithMoreThanNineDecimals) {
 // quarter ("FG" keyed as 2122 prints "   FG").
 TEST(PrintTest, LiteralsFillTheirLastQuarterWithBlanks) {
   run_cases({
-      {"10 PRINT \"HI\"", kPrint, " 2 3 2 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
-      {"10 PRINT \"FG\"", kPrint, " 2 1 2 2 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
+      {"10 PRINT \"HI\"", kPrint, "OP 00 2 3 2 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
+      {"10 PRINT \"FG\"", kPrint, "OP 00 2 1 2 2 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
       {"10 PRINT \"HELLO WORLD\"", kPrint,
-       " 2 3 1 7 2 7 2 7 3 2 OP 1  0 0 4 3 3 2 3 5 2 7 OP 2  1 6 0 0 0 0 0 0 0 0 OP 3 OP 05 "
+       "OP 00 2 3 1 7 2 7 2 7 3 2 OP 1  0 0 4 3 3 2 3 5 2 7 OP 2  1 6 0 0 0 0 0 0 0 0 OP 3 OP 05 "
        "OP 00\r\n"},
       {"10 PRINT \"ABCDEFGHIJKLMNOPQRS\"", kPrint,
        " 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 2 3 2 4 2 5 OP 2  2 6 2 7 2 8 2 9 3 2 OP 3  3 3 3 4 "
        "3 5 3 6 0 0 OP 4 OP 05 OP 00\r\n"},
       // Blanks inside the text are codes like any other character.
-      {"10 PRINT \"A B\"", kPrint, " 1 3 0 0 1 4 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
+      {"10 PRINT \"A B\"", kPrint, "OP 00 1 3 0 0 1 4 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
       {"10 PRINT \"AB\";\"CDEFG\"", kPrint,
-       " 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 0 0 0 0 0 0 OP 2 OP 05 OP 00\r\n"},
+       "OP 00 1 3 1 4 1 5 1 6 1 7 OP 1  2 1 2 2 0 0 0 0 0 0 OP 2 OP 05 OP 00\r\n"},
       {"10 PRINT X;\"HI\"", kPrint,
-       "( RCL 10 ) PRT \r\n 2 3 2 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
+       "( RCL 10 ) PRT \r\nOP 00 2 3 2 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
       // A label keeps its place at the right of quarter 4, beside the value.
       {"10 PRINT \"HI\";X", kPrint, " 2 3 2 4 OP 04 ( RCL 10 ) OP 06 OP 00 \r\n"},
       // Text in an expression or a variable keeps its value.
@@ -559,17 +602,17 @@ TEST(PrintTest, LiteralsFillTheirLastQuarterWithBlanks) {
 TEST(PrintTest, TextBesideALabel) {
   run_cases({
       {"10 PRINT \"ABCDEF\";A$", kPrint,
-       " 1 3 1 4 1 5 1 6 OP 04 ( RCL 12 ) OP 01 OP 05 OP 00 \r\n"},
+       "OP 00 1 3 1 4 1 5 1 6 OP 04 ( RCL 12 ) OP 01 OP 05 OP 00 \r\n"},
       {"10 PRINT \"AB\";CHR$(X)", kPrint,
-       " 1 3 1 4 OP 04 ( ( RCL 10 ) IXI INT ) OP 01 OP 05 OP 00 \r\n"},
+       "OP 00 1 3 1 4 OP 04 ( ( RCL 10 ) IXI INT ) OP 01 OP 05 OP 00 \r\n"},
       {"10 PRINT \"AB\";A$(X)",
        {"X", {"A$( 10 -1"}},
-       " 1 3 1 4 OP 04 ( ( RCL 10 ) SBR PRT RC* 00 ) OP 01 OP 05 OP 00 \r\n"},
+       "OP 00 1 3 1 4 OP 04 ( ( RCL 10 ) SBR PRT RC* 00 ) OP 01 OP 05 OP 00 \r\n"},
       {"10 PRINT \"AB\";A$;X", kPrint,
-       " 1 3 1 4 OP 04 ( RCL 12 ) OP 01 OP 05 OP 00 \r\n( RCL 10 ) PRT \r\n"},
+       "OP 00 1 3 1 4 OP 04 ( RCL 12 ) OP 01 OP 05 OP 00 \r\n( RCL 10 ) PRT \r\n"},
       // The label is still loaded when TAB has plotted.
       {"10 PRINT \"AB\";TAB(5);\"*\";A$", kPrint,
-       " 1 3 1 4 OP 04 ( (  5  ) OP 07 ) \r\n( RCL 12 ) OP 01 OP 05 OP 00 \r\n"},
+       "OP 00 1 3 1 4 OP 04 ( (  5  ) OP 07 ) \r\n( RCL 12 ) OP 01 OP 05 OP 00 \r\n"},
   });
 }
 
@@ -583,12 +626,12 @@ TEST(PrintTest, EmptyItems) {
       {"10 PRINT X,,Y", kPrint, "( RCL 10 ) PRT \r\n( RCL 11 ) PRT \r\n"},
       {"10 PRINT ;X", kPrint, "( RCL 10 ) PRT \r\n"},
       {"10 PRINT X;;", kPrint, "( RCL 10 ) PRT \r\n"},
-      {"10 PRINT A$;;B$", kPrint, "( RCL 12 ) OP 1 ( RCL 13 ) OP 2  OP 05 OP 00\r\n"},
-      {"10 PRINT \"A\";;\"B\"", kPrint, " 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
+      {"10 PRINT A$;;B$", kPrint, "( RCL 12 ) OP 00 OP 1 ( RCL 13 ) OP 2  OP 05 OP 00\r\n"},
+      {"10 PRINT \"A\";;\"B\"", kPrint, "OP 00 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"},
       // The separator right after an item is the one that stays.
       {"10 PRINT \"AB\";,X", kPrint, " 1 3 1 4 OP 04 ( RCL 10 ) OP 06 OP 00 \r\n"},
       {"10 PRINT \"AB\",;X", kPrint,
-       " 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n( RCL 10 ) PRT \r\n"},
+       "OP 00 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n( RCL 10 ) PRT \r\n"},
       // Separators inside parentheses end no item.
       {"10 PRINT A(I,J);;X",
        {"I J X", {"A( 3 5"}},
@@ -610,7 +653,7 @@ TEST(PrintTest, TextUnderAnEngineeringImage) {
   run_using_cases({
       {eng,
        {"10 PRINT USING 100;\"RESULTS\"", kPrint,
-        " 3 5 1 7 3 6 4 1 2 7 OP 1  3 7 3 6 0 0 0 0 0 0 OP 2 OP 05 OP 00\r\n"
+        "OP 00 3 5 1 7 3 6 4 1 2 7 OP 1  3 7 3 6 0 0 0 0 0 0 OP 2 OP 05 OP 00\r\n"
         "INV ENG INV FIX\r\n"}},
       {eng,
        {"10 PRINT USING 100;\"SUM\";X", kPrint,
@@ -622,28 +665,29 @@ TEST(PrintTest, TextUnderAnEngineeringImage) {
         "INV ENG INV FIX\r\n"}},
       {eng,
        {"10 PRINT USING 100;A$;B$", kPrint,
-        "( RCL 12 ) OP 1 ( RCL 13 ) OP 2  OP 05 OP 00\r\nINV ENG INV FIX\r\n"}},
+        "( RCL 12 ) OP 00 OP 1 ( RCL 13 ) OP 2  OP 05 OP 00\r\nINV ENG INV FIX\r\n"}},
       {eng,
        {"10 PRINT USING 100;X;A$;Y", kPrint,
-        "ENG  FIX 8\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX ( RCL 12 ) OP 01 OP 05 OP 00 \r\n"
+        "ENG  FIX 8\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX ( RCL 12 ) OP 00 OP 01 OP 05 OP 00 \r\n"
         "ENG FIX 8 ( RCL 11 ) PRT \r\nINV ENG INV FIX\r\n"}},
       {eng,
        {"10 PRINT USING 100;X;\"AB\"", kPrint,
-        "ENG  FIX 8\r\n( RCL 10 ) PRT \r\nINV ENG INV FIX  1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"
+        "ENG  FIX 8\r\n( RCL 10 ) PRT \r\n"
+        "INV ENG INV FIX OP 00 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"
         "INV ENG INV FIX\r\n"}},
       {eng,
        {"10 PRINT USING 100;\"AB\";A$", kPrint,
-        " 1 3 1 4 OP 04 ( RCL 12 ) OP 01 OP 05 OP 00 \r\nINV ENG INV FIX\r\n"}},
+        "OP 00 1 3 1 4 OP 04 ( RCL 12 ) OP 01 OP 05 OP 00 \r\nINV ENG INV FIX\r\n"}},
       // TAB plots at a column: it needs ENG neither on nor off.
       {eng,
        {"10 PRINT USING 100;TAB(5);\"*\";X", kPrint,
         "ENG  FIX 8\r\n( (  5  ) OP 07 ) \r\n( RCL 10 ) PRT \r\nINV ENG INV FIX\r\n"}},
       {eng,
        {"10 PRINT USING 100;;\"AB\"", kPrint,
-        " 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\nINV ENG INV FIX\r\n"}},
+        "OP 00 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\nINV ENG INV FIX\r\n"}},
       {"",
        {"10 PRINT USING 100;\"AB\"", kPrint,
-        " 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\nINV ENG INV FIX\r\n", 1}},
+        "OP 00 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\nINV ENG INV FIX\r\n", 1}},
   });
 }
 
@@ -658,10 +702,10 @@ TEST(PrintTest, TextUnderAFixImage) {
   run_using_cases({
       {fix7,
        {"10 PRINT USING 100;A$", kPrint,
-        "( RCL 12 ) OP 1  OP 05 OP 00\r\nINV ENG INV FIX\r\n"}},
+        "( RCL 12 ) OP 00 OP 1  OP 05 OP 00\r\nINV ENG INV FIX\r\n"}},
       {fix7,
        {"10 PRINT USING 100;\" AB\"", kPrint,
-        " 0 0 1 3 1 4 0 0 0 0 OP 1 OP 05 OP 00\r\nINV ENG INV FIX\r\n"}},
+        "OP 00 0 0 1 3 1 4 0 0 0 0 OP 1 OP 05 OP 00\r\nINV ENG INV FIX\r\n"}},
       {fix7,
        {"10 PRINT USING 100;\"L=\";X", kPrint,
         " 2 7 6 4 OP 04 FIX 7 ( RCL 10 ) OP 06 OP 00 \r\nINV ENG INV FIX\r\n"}},
@@ -670,11 +714,11 @@ TEST(PrintTest, TextUnderAFixImage) {
         " 2 3 2 4 OP 04 FIX 2 ( RCL 10 ) OP 06 OP 00 \r\nINV ENG INV FIX\r\n"}},
       {fix7,
        {"10 PRINT USING 100;X;\"AB\"", kPrint,
-        "FIX 7\r\n( RCL 10 ) PRT \r\nINV FIX  1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"
+        "FIX 7\r\n( RCL 10 ) PRT \r\nINV FIX OP 00 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"
         "INV ENG INV FIX\r\n"}},
       {fix7,
        {"10 PRINT USING 100;X;A$;Y", kPrint,
-        "FIX 7\r\n( RCL 10 ) PRT \r\nINV FIX ( RCL 12 ) OP 01 OP 05 OP 00 \r\n"
+        "FIX 7\r\n( RCL 10 ) PRT \r\nINV FIX ( RCL 12 ) OP 00 OP 01 OP 05 OP 00 \r\n"
         "FIX 7 ( RCL 11 ) PRT \r\nINV ENG INV FIX\r\n"}},
       {fix7,
        {"10 PRINT USING 100;X;\"X=\";X", kPrint,
@@ -682,16 +726,17 @@ TEST(PrintTest, TextUnderAFixImage) {
         "INV ENG INV FIX\r\n"}},
       {fix7,
        {"10 PRINT USING 100;A$,B$", kPrint,
-        "( RCL 12 ) OP 01 OP 05 OP 00 \r\n( RCL 13 ) OP 01 OP 05 OP 00 \r\nINV ENG INV FIX\r\n"}},
+        "( RCL 12 ) OP 00 OP 01 OP 05 OP 00 \r\n( RCL 13 ) OP 00 OP 01 OP 05 OP 00 \r\n"
+        "INV ENG INV FIX\r\n"}},
       {fix7,
        {"10 PRINT USING 100;\"AB\";A$;X", kPrint,
-        " 1 3 1 4 OP 04 ( RCL 12 ) OP 01 OP 05 OP 00 \r\nFIX 7 ( RCL 10 ) PRT \r\n"
+        "OP 00 1 3 1 4 OP 04 ( RCL 12 ) OP 01 OP 05 OP 00 \r\nFIX 7 ( RCL 10 ) PRT \r\n"
         "INV ENG INV FIX\r\n"}},
       // TAB first keeps the format line; the text after it is keyed with
       // FIX off.
       {fix7,
        {"10 PRINT USING 100;TAB(5);\"*\",\"AB\"", kPrint,
-        "FIX 7\r\n( (  5  ) OP 07 ) \r\nINV FIX  1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"
+        "FIX 7\r\n( (  5  ) OP 07 ) \r\nINV FIX OP 00 1 3 1 4 0 0 0 0 0 0 OP 1 OP 05 OP 00\r\n"
         "INV ENG INV FIX\r\n"}},
       // Numbers alone keep their keys.
       {fix7,
