@@ -43,6 +43,7 @@ void reset_pass_one_values(RunState& s) {
   s.randomize_flag = kFalse;
   s.while_count = 0;
   s.wend_excess_flag = kFalse;
+  s.function_body_number = 0;
   s.rounding_sequence = " ";
 }
 
@@ -136,6 +137,9 @@ void finish_pass_one(Run& r) {
   }
   if (while_wend_unbalanced(r)) {
     report_while_wend_error(r);
+  }
+  if (function_body_open(r)) {
+    report_function_body_error(r);
   }
   r.con.line_end();
   if (s.entry_found_flag == kTrue) {

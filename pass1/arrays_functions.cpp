@@ -1,5 +1,6 @@
 // Arrays (DIM entries and declaration by first use) and user functions
-// (DEF), with the check of every name that ends in "(".
+// (DEF and the FNEND that ends a multi-line one), with the check of every
+// name that ends in "(".
 #include <algorithm>
 #include <string>
 
@@ -24,6 +25,17 @@ long bound_value(const std::string& digits) {
     v = std::min(v * 10 + (ch - '0'), kLargestCount + 1);
   }
   return v;
+}
+
+// A parameter is a plain variable: a letter followed only by digits or
+// "$". A flag holds no value to pass.
+bool is_plain_variable_name(const std::string& t) {
+  if (!is_upper_letter(first_code(t))) {
+    return false;
+  }
+  return std::all_of(t.begin() + 1, t.end(), [](char ch) {
+    return is_digit_char(static_cast<unsigned char>(ch)) || ch == '$';
+  });
 }
 
 }  // namespace
@@ -129,6 +141,14 @@ void check_function_or_array(Run& r, int p) {
   if (is_built_in_function(s, t)) {
     return;
   }
+  // A flag is a single bit: there are no flag arrays. A line refused
+  // already (DIM of such a name) keeps its one report.
+  if (ends_with(t, "%(")) {
+    if (s.error_number == -1) {
+      report_at_statement_column(r, 6);
+    }
+    return;
+  }
   if (!starts_with(t, "FN")) {
     if (array_number(s, t) != 0) {
       return;
@@ -195,12 +215,27 @@ bool check_def_statement(Run& r) {
     s.UserFunctionTable(f, 3) = prefix + s.UserFunctionTable(f, 3);
     append_variable(r, s.UserFunctionTable(f, 3));
   }
-  const bool closed = token(r, p) == ")" && (!one_line || token(r, p + 1) == "=");
-  if (!closed) {
+  // The multi-line form ends at its ")"; its body follows up to FNEND. A
+  // function is defined outside every other function's body.
+  const bool closed = token(r, p) == ")" &&
+                      (one_line ? token(r, p + 1) == "=" : p == s.token_count);
+  const bool nested = s.function_body_number != 0;
+  if (!one_line && closed && !nested) {
+    s.function_body_number = f;
+  }
+  const bool plain_parameters =
+      is_plain_variable_name(token(r, 4)) && (p == 5 || is_plain_variable_name(token(r, 6)));
+  if (!closed || nested || !plain_parameters) {
     report_at_statement_column(r, 4);
     return false;
   }
   return true;
 }
+
+void check_fnend_statement(Run& r) { r.s.function_body_number = 0; }
+
+bool function_body_open(const Run& r) { return r.s.function_body_number != 0; }
+
+void report_function_body_error(Run& r) { report_at_statement_column(r, 4); }
 
 }  // namespace zyl59

@@ -19,13 +19,21 @@ bool check_keyword(Run& r);
 void check_option_statement(Run& r);
 void check_let_statement(Run& r);
 void collect_data_items(Run& r);
+// Each DATA item one constant, the items separated by single commas.
+bool check_data_items(Run& r);
 void check_dim_statement(Run& r);
+// Nothing after a statement whose form ends at a known token: END, STOP,
+// RETURN, FNEND, RANDOMIZE, RANDOM, the RESTOREs, GOTO n, GOSUB n, NEXT v,
+// WEND, CLEAR [n].
+bool check_complete_form(Run& r);
 
 // Arrays and user functions.
 // Registers the DIM entry whose name is token p; returns the position after
 // its ")" when accepted, else the position of the faulty token.
 int register_dim(Run& r, int p);
 bool check_def_statement(Run& r);
+// FNEND ends the body of the multi-line function that is open.
+void check_fnend_statement(Run& r);
 void check_function_or_array(Run& r, int p);
 void detect_two_subscripts(Run& r, int p);
 

@@ -28,6 +28,25 @@ void register_flag(Run& r, const std::string& name) {
   report_at_statement_column(r, 16);
 }
 
+// The bare name of a user function ("FNA" of FNA(X)) outside the body of
+// that function's multi-line form, where it names the function's result:
+// used so, it is a call without its arguments.
+bool is_function_name_without_call(const RunState& s, const std::string& t) {
+  if (t.size() != 3 || !starts_with(t, "FN")) {
+    return false;
+  }
+  const auto prefix = [&](int f) { return s.UserFunctionTable(f, 0).substr(0, 3); };
+  if (s.function_body_number != 0 && prefix(s.function_body_number) == t) {
+    return false;
+  }
+  for (int f = 1; f <= s.user_function_count; ++f) {
+    if (prefix(f) == t) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool is_passed_word(const std::string& t) {
@@ -129,6 +148,10 @@ void scan_statement_tokens(Run& r) {
     } else if (is_upper_letter(c)) {
       if (is_passed_word(t)) {
         continue;
+      }
+      if (is_function_name_without_call(s, t)) {
+        report_at_statement_column(r, 4);
+        return;
       }
       register_variable(r, p);
       if (s.error_number >= 0) {

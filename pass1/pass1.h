@@ -47,6 +47,10 @@ void report_while_wend_error(Run& r);
 // WHILE still open, or a WEND that closed no WHILE. The end of pass one
 // reports WHILE..WEND ERROR once when this holds.
 bool while_wend_unbalanced(const Run& r);
+// True while a multi-line user function has met no FNEND; the end of pass
+// one then reports FUNCTION ERROR under the last line.
+bool function_body_open(const Run& r);
+void report_function_body_error(Run& r);
 // Adds target line to the JumpTargetTable unless it is there.
 void record_jump_target(Run& r);
 // Line-number texts name the same line: equal numbers when both are digits

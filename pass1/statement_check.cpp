@@ -1,6 +1,7 @@
 // The check of one source line: the frame that runs every step in order,
 // and the steps for line numbers, pending jump targets, keywords, OPTION,
-// END, REM, LET, DATA and DIM.
+// END, REM, LET, DATA and DIM, and for the tokens left after a statement
+// whose form is complete.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -31,6 +32,52 @@ bool is_one_of(const std::array<std::string_view, N>& words, const std::string& 
   return std::find(words.begin(), words.end(), t) != words.end();
 }
 
+constexpr int kStatementError = 3;
+constexpr int kConstantError = 7;
+constexpr int kForNextError = 8;
+constexpr int kWhileWendError = 11;
+constexpr int kClearError = 18;
+
+// A statement whose form is complete after a fixed number of tokens, and
+// the error that refuses a token after it.
+struct CompleteForm {
+  std::string_view keyword;
+  int tokens;
+  int error;
+};
+
+constexpr std::array<CompleteForm, 14> kCompleteForms = {{
+    {"END", 2, kStatementError},
+    {"STOP", 2, kStatementError},
+    {"RETURN", 2, kStatementError},
+    {"FNEND", 2, kStatementError},
+    {"RANDOMIZE", 2, kStatementError},
+    {"RANDOM", 2, kStatementError},
+    {"RESTORE", 2, kStatementError},
+    {"RESTORE*", 2, kStatementError},
+    {"RESTORE$", 2, kStatementError},
+    {"GOTO", 3, kStatementError},
+    {"GOSUB", 3, kStatementError},
+    {"NEXT", 3, kForNextError},
+    {"WEND", 2, kWhileWendError},
+    {"CLEAR", 3, kClearError},
+}};
+
+bool is_sign_token(const std::string& t) { return t == "-" || t == "+"; }
+
+// The position after the DATA item that starts at p: a number with an
+// optional sign before it, or a quoted text; 0 when no constant starts
+// there.
+int data_item_end(const Run& r, int p) {
+  const std::string t = token(r, p);
+  if (starts_with(t, "\"") || is_digit_char(first_code(t))) {
+    return p + 1;
+  }
+  if (is_sign_token(t) && is_digit_char(first_code(token(r, p + 1)))) {
+    return p + 2;
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -89,10 +136,8 @@ void collect_data_items(Run& r) {
     if (item == ",") {
       continue;
     }
-    const std::string next = token(r, i + 1);
-    if ((item == "-" || item == "+") && i + 1 <= s.token_count && !next.empty() &&
-        is_digit_char(static_cast<unsigned char>(next.front()))) {
-      item += next;
+    if (data_item_end(r, i) == i + 2) {
+      item += token(r, i + 1);
       i += 1;
     }
     const int n = s.data_item_count + 1;
@@ -102,6 +147,40 @@ void collect_data_items(Run& r) {
   }
 }
 
+bool check_data_items(Run& r) {
+  const int count = r.s.token_count;
+  int p = 3;
+  while (p <= count) {
+    if (token(r, p) == ",") {
+      report_at_statement_column(r, kStatementError);  // an empty item
+      return false;
+    }
+    const int end = data_item_end(r, p);
+    if (end == 0) {
+      report_at_statement_column(r, kConstantError);
+      return false;
+    }
+    if (end > count) {
+      return true;
+    }
+    if (token(r, end) != ",") {
+      // A sign that starts no number after an item is that item's (12.5-);
+      // anything else stands where a comma belongs.
+      const bool trailing_sign = is_sign_token(token(r, end)) && data_item_end(r, end) == 0;
+      report_at_statement_column(r, trailing_sign ? kConstantError : kStatementError);
+      return false;
+    }
+    p = end + 1;
+    if (p > count) {
+      report_at_statement_column(r, kStatementError);  // a comma that ends the list
+      return false;
+    }
+  }
+  return true;
+}
+
+// The token after an entry separates it from the next one: a separator
+// that ends the line has no entry after it.
 void check_dim_statement(Run& r) {
   int p = 3;
   while (p <= r.s.token_count) {
@@ -109,8 +188,26 @@ void check_dim_statement(Run& r) {
     if (r.s.error_number != -1) {
       return;
     }
+    if (p == r.s.token_count) {
+      report_at_statement_column(r, kStatementError);
+      return;
+    }
     p += 1;
   }
+}
+
+bool check_complete_form(Run& r) {
+  const std::string keyword = token(r, 2);
+  for (const CompleteForm& form : kCompleteForms) {
+    if (keyword == form.keyword && r.s.token_count > form.tokens) {
+      // CLEAR ERROR stands where the check of the CLEAR argument puts it.
+      const int column = form.error == kClearError ? static_cast<int>(token(r, 1).size()) + 1
+                                                   : statement_column(r);
+      report_at(r, column, form.error);
+      return false;
+    }
+  }
+  return true;
 }
 
 void classify_statement(Run& r) {
@@ -135,6 +232,9 @@ void classify_statement(Run& r) {
   }
   if (keyword == "DATA") {
     collect_data_items(r);
+    if (!check_data_items(r)) {
+      return;
+    }
   }
   if (keyword == "DIM" || keyword == "DIMENSION") {
     check_dim_statement(r);
@@ -163,11 +263,17 @@ void classify_statement(Run& r) {
   if (keyword == "WEND") {
     check_wend_statement(r);
   }
+  if (keyword == "FNEND") {
+    check_fnend_statement(r);
+  }
   if (keyword == "CHANGE") {
     check_change_statement(r);
   }
   if (keyword == ":") {
     check_image_statement(r);
+  }
+  if (!check_complete_form(r)) {
+    return;
   }
   scan_statement_tokens(r);
   if (r.s.error_number == -1) {

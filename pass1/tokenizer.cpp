@@ -338,13 +338,18 @@ void tokenize_line(Run& r) {
     s.token_count -= 1;
   }
   join_restore_star(r);
-  if (token(r, 2) != "REM" && (s.parenthesis_depth != 0 || s.bracket_depth != 0)) {
+  // Nothing of a remark is translated: its text may hold any parentheses
+  // and operators.
+  const bool remark = token(r, 2) == "REM";
+  if (!remark && (s.parenthesis_depth != 0 || s.bracket_depth != 0)) {
     s.error_column = length + 1;
     s.error_number = 1;
     report_error(r);
   }
   normalize_tokens(r);
-  check_string_operands(r);
+  if (!remark) {
+    check_string_operands(r);
+  }
 }
 
 void strip_comment(Run& r) {

@@ -103,6 +103,11 @@ struct RunState {
   int lookup_index = 0;
   int special_name_flag = kFalse;
   int two_subscript_flag = kFalse;
+  // The UserFunctionTable row of the multi-line function whose body pass
+  // one is checking: set by its DEF line, 0 again at its FNEND, 0 outside
+  // every function. Pass two follows the bodies with its own
+  // in_function_flag.
+  int function_body_number = 0;
 
   // --- Pass two -------------------------------------------------------------
   CheckedTable<int, 1, 1000> LineNumberTable;

@@ -21,7 +21,8 @@ struct Refused {
   std::string line;
   int column;
   const char* message;
-  Lines after = {};  // the lines that close its block
+  Lines after = {};       // the lines that close its block
+  std::string under = {};  // the line the report stands under, when not the refused one
 };
 
 const Refused kRefused[] = {
@@ -126,20 +127,105 @@ std::string source_of(const Lines& lines) {
   return s;
 }
 
+// The program of a case, ended by "999 END", draws one error: its report
+// under the refused line (or under the line the case names), and pass one
+// stops the run with no listing.
+void expect_refused(const Refused& c) {
+  Lines program = c.before;
+  program.push_back(c.line);
+  program.insert(program.end(), c.after.begin(), c.after.end());
+  program.push_back("999 END");
+  const std::string next = c.after.empty() ? "999 END" : c.after.front();
+  const std::string report =
+      c.under.empty() ? c.line + "\n" + caret(c.column, c.message) + "\n" + next + "\n"
+                      : c.under + "\n" + caret(c.column, c.message) + "\n";
+  const auto r = compile_in_process(source_of(program), "\n", "PROG /50");
+  EXPECT_EQ(r.status, 1) << c.line << "\n" << r.screen;
+  EXPECT_NE(r.screen.find(report), std::string::npos) << c.line << "\n" << r.screen;
+  EXPECT_NE(r.screen.find("PASS TWO NOT POSSIBLE"), std::string::npos) << c.line;
+  EXPECT_EQ(r.listing, "") << c.line;
+}
+
 TEST(RefusedLinesTest, EachIsReportedOnItsLineAndNoListingIsWritten) {
   for (const Refused& c : kRefused) {
-    Lines program = c.before;
-    program.push_back(c.line);
-    program.insert(program.end(), c.after.begin(), c.after.end());
-    program.push_back("999 END");
-    const std::string next = c.after.empty() ? "999 END" : c.after.front();
-    const auto r = compile_in_process(source_of(program), "\n", "PROG /50");
-    EXPECT_EQ(r.status, 1) << c.line << "\n" << r.screen;
-    EXPECT_NE(r.screen.find(c.line + "\n" + caret(c.column, c.message) + "\n" + next + "\n"),
-              std::string::npos)
-        << c.line << "\n" << r.screen;
-    EXPECT_NE(r.screen.find("PASS TWO NOT POSSIBLE"), std::string::npos) << c.line;
-    EXPECT_EQ(r.listing, "") << c.line;
+    expect_refused(c);
+  }
+}
+
+// Lines that one slip (a token deleted, doubled or swapped, a stray
+// separator or relation) turns into something the statement does not take.
+const Refused kSlips[] = {
+    // Tokens after a statement whose form is complete.
+    {{}, "20 STOP , ,", 7, "STATEMENT ERROR"},
+    {{}, "20 STOP X", 7, "STATEMENT ERROR"},
+    {{}, "20 END ;", 6, "STATEMENT ERROR"},
+    {{"10 GOSUB 20"}, "20 RETURN ,", 9, "STATEMENT ERROR"},
+    {{}, "20 GOSUB 999 ;", 8, "STATEMENT ERROR"},
+    {{}, "20 GOTO 999 <>", 7, "STATEMENT ERROR"},
+    {{}, "20 GOTO 0999 -5", 7, "STATEMENT ERROR"},
+    {{}, "20 RESTORE X", 10, "STATEMENT ERROR"},
+    {{}, "20 RESTORE * *", 11, "STATEMENT ERROR"},
+    {{}, "20 RESTORE* 1", 11, "STATEMENT ERROR"},
+    {{}, "20 RESTORE$ ,", 11, "STATEMENT ERROR"},
+    {{}, "20 RANDOMIZE 5", 12, "STATEMENT ERROR"},
+    {{}, "20 RANDOM X", 9, "STATEMENT ERROR"},
+    {{"10 DEF FNM(X)", "15 LET FNM = X"}, "20 FNEND X", 8, "STATEMENT ERROR"},
+    {{"10 FOR I = 1 TO 2"}, "20 NEXT I ,", 7, "FOR..NEXT ERROR"},
+    {{"10 FOR I = 1 TO 2"}, "20 NEXT I J", 7, "FOR..NEXT ERROR"},
+    {{"10 WHILE A < 2"}, "20 WEND X", 7, "WHILE..WEND ERROR"},
+    {{}, "20 CLEAR 1 2", 3, "CLEAR ERROR"},
+    {{}, "20 CLEAR 2 ,", 3, "CLEAR ERROR"},
+    {{}, "20 CLEAR 0 0", 3, "CLEAR ERROR"},
+    {{}, "20 CLEAR -1", 3, "CLEAR ERROR"},
+    {{}, "20 DIM A(5),", 6, "STATEMENT ERROR"},
+    {{}, "20 DIM A(5), B(2) X", 6, "STATEMENT ERROR"},
+    // DATA items: one constant each, separated by single commas.
+    {{}, "20 DATA -12.5, , 1E3", 7, "STATEMENT ERROR"},
+    {{}, "20 DATA , 1", 7, "STATEMENT ERROR"},
+    {{}, "20 DATA 113 ,", 7, "STATEMENT ERROR"},
+    {{}, "20 DATA 1 2", 7, "STATEMENT ERROR"},
+    {{}, "20 DATA \"A\" \"B\"", 7, "STATEMENT ERROR"},
+    {{}, "20 DATA 1; 2", 7, "STATEMENT ERROR"},
+    {{}, "20 DATA -3.7, 12.5-", 7, "CONSTANT ERROR"},
+    {{}, "20 DATA 1, -", 7, "CONSTANT ERROR"},
+    {{}, "20 DATA 1, - X", 7, "CONSTANT ERROR"},
+    {{}, "20 DATA X", 7, "CONSTANT ERROR"},
+    {{}, "20 DATA PI", 7, "CONSTANT ERROR"},
+    // A flag name with a subscript.
+    {{}, "20 LET F%(3) = 26", 6, "VARIABLE ERROR"},
+    {{}, "20 PRINT H%(2)", 8, "VARIABLE ERROR"},
+    {{}, "20 CHANGE S$ TO F%", 9, "VARIABLE ERROR"},
+    {{}, "20 DIM F%(3)", 6, "STATEMENT ERROR"},
+    // A DEF parameter that is no plain variable.
+    {{}, "20 DEF FNM(F%) = 2", 6, "FUNCTION ERROR"},
+    {{}, "20 DEF FNM(X, F%) = X", 6, "FUNCTION ERROR"},
+    {{}, "20 DEF FNM(PI) = 2", 6, "FUNCTION ERROR"},
+    {{}, "20 DEF FNM(2) = 2", 6, "FUNCTION ERROR"},
+    // A DEF while a multi-line function is open, and one left open.
+    {{"10 DEF FNM(X)", "15 LET FNM = X"}, "20 DEF FNA(Y) = Y + 1", 6, "FUNCTION ERROR", {"30 FNEND"}},
+    {{"10 DEF FNM(X)", "15 LET FNM = X"}, "20 DEF FNA(Y)", 6, "FUNCTION ERROR", {"30 FNEND"}},
+    {{}, "20 DEF FNM(X)", 7, "FUNCTION ERROR", {"30 LET FNM = X", "40 RETURN"}, "999 END"},
+    // A multi-line DEF line with tokens after its ")": "= =" is one token.
+    {{}, "20 DEF FNB(Z) = = -Z SGN(Z)", 6, "FUNCTION ERROR"},
+    {{}, "20 DEF FNB(Z) Z", 6, "FUNCTION ERROR"},
+    // A user function named without its arguments, outside its own body.
+    {{"10 DEF FNA(X) = X + 1"}, "20 LET A = FNA", 6, "FUNCTION ERROR"},
+    {{"10 DEF FNA(X) = X + 1"}, "20 PRINT FNA", 8, "FUNCTION ERROR"},
+    {{"10 DEF FNA(X) = X + 1"}, "20 IF FNA > 1 THEN 10", 5, "FUNCTION ERROR"},
+    {{"10 DEF FNA(X) = X + 1"}, "20 WHILE X < FNA", 8, "FUNCTION ERROR", {"30 WEND"}},
+    {{"10 DEF FNA(X) = X + 1"}, "20 FOR I = 1 TO FNA", 6, "FUNCTION ERROR", {"30 NEXT I"}},
+    {{"10 DEF FNA(X) = X + 1"}, "20 ON FNA GOTO 10", 5, "FUNCTION ERROR"},
+    {{"10 DEF FNA(X) = X + 1"}, "20 DEF FNB(Y) = FNA * Y", 6, "FUNCTION ERROR"},
+    {{"10 DEF FNA(X) = X + 1"}, "20 LET FNA = 1", 6, "FUNCTION ERROR"},
+    {{"10 DEF FNA(X) = X + 1"}, "20 INPUT FNA", 8, "FUNCTION ERROR"},
+    {{"10 DEF FNA(X) = X + 1"}, "20 SWAP X, FNA", 7, "FUNCTION ERROR"},
+    {{"10 DEF FNM(X)", "11 LET FNM = X", "12 FNEND"}, "20 PRINT FNM", 8, "FUNCTION ERROR"},
+    {{"10 DEF FNA(X) = X", "11 DEF FNM(Y)"}, "20 LET FNM = FNA", 6, "FUNCTION ERROR", {"30 FNEND"}},
+};
+
+TEST(RefusedLinesTest, OneSlipIsRefusedOnItsLine) {
+  for (const Refused& c : kSlips) {
+    expect_refused(c);
   }
 }
 
@@ -247,6 +333,45 @@ TEST(RefusedLinesKv4Test, NegativeFlagConstantAndImageFromItsPoint) {
                 block("30", "IFF 00 B\r\n") + block("40", "R/S\r\n") +
                 block("50", "LBL B\r\nFIX 9\r\nRCL 05 PRT\r\nINV ENG INV FIX\r\n") +
                 block("60", "NOP\r\n") + block("70", "R/S\r\n"));
+}
+
+// The real kv4 to the optimized listing: the forms next to the slips above
+// that compute what they say stay accepted with their keys. Inside FNM's
+// own body its bare name is its result; a remark holds any text; a quoted
+// text is its code number (A is 13, B 14); "A * -2" changes the sign after
+// the 2; "* *" is the power (Y^X 2, which the optimizer writes X^2); INPUT
+// takes ";" between items and a comma at the end; DATA items carry their
+// signs. FNMX is register 4, FNM 5, X 6, A 7, B 8, C 9, Y 10, D 11; the DATA
+// pointer is 12 with the items in 13 to 15, so the function stack starts at
+// 15; lines 10, 20 and 100 are the jump targets A, B and C.
+TEST(RefusedLinesKv4Test, FormsThatStayAcceptedKeepTheirKeys) {
+  Kv4Folder f;
+  f.write("PROG.BAS",
+          crlf_lines({"10 GOTO 100", "20 DEF FNM(X)", "30 LET FNM = X * 2",
+                      "40 LET FNM = FNM + 1", "50 FNEND", "60 REM A$ - B$ ARE TEXTS",
+                      "100 LET A = \"AB\"", "110 LET B = A * -2", "120 LET C = B * * 2",
+                      "130 INPUT X;Y", "140 INPUT X,", "150 LET D = 1 + \"A\"",
+                      "160 PRINT FNM(A)", "170 DATA -12.5, \"AB\", +3", "180 END"}));
+  const auto r = f.run({"PROG", "/50"}, "\n\n\n");
+  EXPECT_EQ(r.status, 0) << r.text();
+  EXPECT_EQ(r.file("PROG.SOA"),
+            "LBL E' 1 2 STO 12\r\n"
+            "1 SUM 12 1 2 . 5 +/- ST* 12\r\n"
+            "1 SUM 12 1 3 1 4 ST* 12\r\n"
+            "1 SUM 12 3 ST* 12\r\n"
+            "1 2 STO 12\r\n"
+            "RTN\r\n"
+            "LBL PRT 1 5 STO 01 RTN\r\n"
+            "LBL ADV ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN\r\n" +
+                block("10", "LBL A\r\nGTO C\r\n") + block("20", "LBL B\r\nSTO 04\r\n") +
+                block("30", "( RCL 04 * 2 ) STO 05\r\n") + block("40", "OP 25\r\n") +
+                block("50", "RCL 05 RTN\r\n") + block("60", "NOP\r\n") +
+                block("100", "LBL C\r\n( 1 3 1 4 ) STO 07\r\n") +
+                block("110", "( RCL 07 * 2 +/- ) STO 08\r\n") +
+                block("120", "( RCL 08 X^2 ) STO 09\r\n") +
+                block("130", "R/S STO 06\r\nR/S STO 10\r\n") + block("140", "R/S STO 06\r\n") +
+                block("150", "( 1 + 1 3 ) STO 11\r\n") + block("160", "( RCL 07 B ) PRT\r\n") +
+                block("170", "NOP\r\n") + block("180", "R/S\r\n"));
 }
 
 // The real kv4: a READ without DATA is a translation error on its line;

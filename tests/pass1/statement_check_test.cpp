@@ -112,7 +112,8 @@ TEST(ClassifyStatementTest, OptionRemEndLet) {
       {.lines = {"10 OPTION LISTREG 5"}, .screen = {"10 OPTION LISTREG 5"}},
       {.lines = {"10 OPTION DEGREES X"}, .screen = {"10 OPTION DEGREES X", caret(9, "OPTION ERROR")}},
       {.lines = {"10 REM SUM OF X"}, .screen = {"10 REM SUM OF X"}},
-      {.lines = {"10 END X"}, .screen = {"10 END X"}, .variables = {"X"}},
+      // END takes nothing after it.
+      {.lines = {"10 END X"}, .screen = {"10 END X", caret(6, "STATEMENT ERROR")}},
       {.lines = {"10 LET C = A & B"}, .screen = {"10 LET C = A & B"}, .variables = {"C", "A", "B"}},
       // The "&" inside the literal counts; the scan ends after the first name.
       {.lines = {"10 LET C$ = \"&\" & A$"},
@@ -133,20 +134,24 @@ TEST(ClassifyStatementTest, EndCheckFlag) {
 
 TEST(ClassifyStatementTest, Data) {
   run_cases({
+      // Every item is collected; a name is no constant, and the line ends
+      // there, before the operand scan.
       {.lines = {"10 DATA 3, \"AB\", X"},
-       .screen = {"10 DATA 3, \"AB\", X"},
-       .variables = {"X"},
+       .screen = {"10 DATA 3, \"AB\", X", caret(7, "CONSTANT ERROR")},
        .data = {"3:0", "\"AB\":1", "X:0"}},
       {.lines = {"10 DATA ABC"},
-       .screen = {"10 DATA ABC", caret(7, "VARIABLE ERROR")},
+       .screen = {"10 DATA ABC", caret(7, "CONSTANT ERROR")},
        .data = {"ABC:0"}},
       {.lines = {"10 DATA 1, \"X\"", "20 DATA .5"},
        .screen = {"10 DATA 1, \"X\"", "20 DATA .5"},
        .data = {"1:0", "\"X\":1", "0.5:0"}},
-      // A sign right before a number is part of the item.
+      // A sign right before a number is part of the item; one before a
+      // name makes no constant.
+      {.lines = {"10 DATA 1,-2,+3.5,- 4"},
+       .screen = {"10 DATA 1,-2,+3.5,- 4"},
+       .data = {"1:0", "-2:0", "+3.5:0", "-4:0"}},
       {.lines = {"10 DATA 1,-2,+3.5,-X,- 4"},
-       .screen = {"10 DATA 1,-2,+3.5,-X,- 4"},
-       .variables = {"X"},
+       .screen = {"10 DATA 1,-2,+3.5,-X,- 4", caret(7, "CONSTANT ERROR")},
        .data = {"1:0", "-2:0", "+3.5:0", "-:0", "X:0", "-4:0"}},
   });
 }
@@ -166,9 +171,8 @@ TEST(ClassifyStatementTest, Dim) {
       {.lines = {"10 DIM AB(5)"},
        .screen = {"10 DIM AB(5)", caret(6, "STATEMENT ERROR")},
        .arrays = {"AB(|10|-1"}},
-      {.lines = {"10 DIM A%(5)"},
-       .screen = {"10 DIM A%(5)", caret(6, "STATEMENT ERROR")},
-       .arrays = {"A%(|10|-1"}},
+      // A flag name with a subscript declares no array.
+      {.lines = {"10 DIM A%(5)"}, .screen = {"10 DIM A%(5)", caret(6, "STATEMENT ERROR")}},
       {.lines = {"10 DIM A(1,2,3)"},
        .screen = {"10 DIM A(1,2,3)", caret(6, "ARRAY WITH MORE TWO DIM ERROR")},
        .arrays = {"A(|10|10"}},
