@@ -211,11 +211,12 @@ TEST(PassLoopsTest, PassTwoCutsTheCommentAsPassOneDoes) {
   // comment: line 10 keys the whole literal, the printer codes of A,
   // blank, apostrophe and B. One outside a literal does; the blank before
   // it stays, as in pass one. An apostrophe without a blank before it
-  // starts one too.
+  // starts one too. (The line of fewer than four quarters is cleared
+  // before its first load.)
   const auto quoted = compile_in_process("10 PRINT \"A 'B\" 'C\r\n20 END 'D\r\n", "\n\n");
   EXPECT_EQ(quoted.status, 0);
   EXPECT_NE(quoted.listing.find("{BASIC line #10}\r\nLBL A\r\n"
-                                " 1 3 0 0 6 5 1 4 0 0 OP 1 OP 05 OP 00\r\n"),
+                                "OP 00 1 3 0 0 6 5 1 4 0 0 OP 1 OP 05 OP 00\r\n"),
             std::string::npos)
       << quoted.listing;
   EXPECT_EQ(quoted.state.current_line, "20 END ");
