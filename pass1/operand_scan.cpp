@@ -1,5 +1,6 @@
 // The operand scan that ends every statement check: misplaced words, names
 // followed by "(", scalar variables and flags, constants.
+#include <regex>
 #include <string>
 
 #include "pass1/checks.h"
@@ -113,11 +114,12 @@ void check_constant(Run& r, int p) {
   if (starts_with(t, "\"")) {
     return;
   }
-  for (char ch : t) {
-    if (!is_digit_char(static_cast<unsigned char>(ch)) && ch != 'E' && ch != '.' && ch != '-') {
-      report_at_statement_column(r, 7);
-      return;
-    }
+  // Digits with at most one decimal point, then an optional exponent: "E",
+  // an optional minus and its digits. Anything else (1.2.3, 1E, 1E5E6,
+  // 1E+5) would be keyed into something the calculator reads otherwise.
+  static const std::regex kNumber(R"((\d+\.?\d*|\.\d+)(E-?\d+)?)");
+  if (!std::regex_match(t, kNumber)) {
+    report_at_statement_column(r, 7);
   }
 }
 

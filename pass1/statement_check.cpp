@@ -114,8 +114,11 @@ bool check_keyword(Run& r) {
   return false;
 }
 
+// Every OPTION word but LISTREG stands alone; pass two checks the register
+// number that follows LISTREG.
 void check_option_statement(Run& r) {
-  if (!is_one_of(kOptionWords, token(r, 3))) {
+  const std::string word = token(r, 3);
+  if (!is_one_of(kOptionWords, word) || (word != "LISTREG" && r.s.token_count > 3)) {
     report_at(r, statement_column(r), 15);
   }
 }

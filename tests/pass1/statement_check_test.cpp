@@ -99,15 +99,24 @@ TEST(ClassifyStatementTest, LineNumberAndKeyword) {
 }
 
 TEST(ClassifyStatementTest, OptionRemEndLet) {
+  // Every OPTION word stands alone; only LISTREG takes the register number
+  // that pass two checks.
   Case option_words{.lines = {}, .screen = {}};
+  Case option_words_and_more{.lines = {}, .screen = {}};
   for (const char* w : {"DEG", "RAD", "GRAD", "PAUSE", "TRACE", "NOTRACE", "LISTREG",
                         "TESTPRINTER", "SETERRFLAG", "SETIFERR", "SETIFNOERR", "DISPLAYROUND",
                         "DISPLAYNOROUND", "DISPLAYFLASH", "DISPLAYNOFLASH"}) {
-    option_words.lines.push_back(std::string("10 OPTION ") + w + " X");
+    option_words.lines.push_back(std::string("10 OPTION ") + w);
     option_words.screen.push_back(option_words.lines.back());
+    option_words_and_more.lines.push_back(std::string("10 OPTION ") + w + " X");
+    option_words_and_more.screen.push_back(option_words_and_more.lines.back());
+    if (std::string(w) != "LISTREG") {
+      option_words_and_more.screen.push_back(caret(9, "OPTION ERROR"));
+    }
   }
   run_cases({
       option_words,
+      option_words_and_more,
       {.lines = {"10 OPTION"}, .screen = {"10 OPTION", caret(9, "OPTION ERROR")}},
       {.lines = {"10 OPTION LISTREG 5"}, .screen = {"10 OPTION LISTREG 5"}},
       {.lines = {"10 OPTION DEGREES X"}, .screen = {"10 OPTION DEGREES X", caret(9, "OPTION ERROR")}},
@@ -534,8 +543,18 @@ TEST(ClassifyStatementTest, OperandScan) {
       {.lines = {"90 LET A = 1E+5 + B + C"},
        .screen = {"90 LET A = 1E+5 + B + C", caret(6, "CONSTANT ERROR")},
        .variables = {"A", "B"}},
-      {.lines = {"100 LET A = 1.2.3 + 1E-5"}, .screen = {"100 LET A = 1.2.3 + 1E-5"},
+      // A number has one decimal point and one exponent with digits.
+      {.lines = {"100 LET A = 1.5 + 5. + 1E-5 + 2.5E10"},
+       .screen = {"100 LET A = 1.5 + 5. + 1E-5 + 2.5E10"},
        .variables = {"A"}},
+      {.lines = {"100 LET A = 1.2.3 + 1E + 1E5E6 + 1E5.5 + B"},
+       .screen = {"100 LET A = 1.2.3 + 1E + 1E5E6 + 1E5.5 + B", caret(7, "CONSTANT ERROR"),
+                  caret(7, "CONSTANT ERROR"), caret(7, "CONSTANT ERROR"),
+                  caret(7, "CONSTANT ERROR")},
+       .variables = {"A", "B"}},
+      {.lines = {"100 DATA 1.2.3"},
+       .screen = {"100 DATA 1.2.3", caret(8, "CONSTANT ERROR")},
+       .data = {"1.2.3:0"}},
       {.lines = {"110 LET A = B", "120 LET B = A"},
        .screen = {"110 LET A = B", "120 LET B = A"},
        .variables = {"A", "B"}},
