@@ -105,9 +105,9 @@ void close_user_function_call(Run& r, const std::string& context) {
   if (f == 0) {
     return;
   }
-  const int k = jump_target_number(s, s.UserFunctionTable(f, 2));
-  if (k != 0) {
-    emit_keystrokes(r, "SBR " + s.KeyMnemonicTable(10 + k) + " ", 0);
+  const int slot = function_label_slot(s, f);
+  if (slot != 0) {
+    emit_keystrokes(r, "SBR " + s.KeyMnemonicTable(slot) + " ", 0);
   }
   if (!s.UserFunctionTable(f, 3).empty()) {
     emit_keystrokes(r, " OP 31 ", 0);
