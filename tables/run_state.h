@@ -157,6 +157,13 @@ struct RunState {
   int digit_routine_number = 0;
   int call_context_depth = 0;
   int function_stack_depth = 0;
+  // Pushes that the statement keeps on the function stack around the range
+  // being translated: two-argument calls inside it push on top of them.
+  int function_stack_held = 0;
+  // -1 while a LET element target's address goes onto the function stack
+  // instead of into register 3, because its right-hand side calls a
+  // routine that may write register 3.
+  int stacked_target_flag = kFalse;
   // Row length of the two-dimensional element whose second subscript is
   // being translated, per open context (index = context depth); 0 when the
   // context is no such element or has not met its comma yet.

@@ -14,6 +14,12 @@
 //   and an element of an array of 11 columns (M = T(1,10) = 23).
 // SEED: RANDOMIZE keeps register 9 for its seed: the six variables begin
 //   at register 10.
+// HELDREG: a register that a statement holds across a call keeps its
+//   value. FNA's body stores into B(1) through register 3, FNB's swaps
+//   B(2) and B(3) through register 2, FNC calls FNA: the element targets
+//   of lines 100 and 210 and the first element of the SWAP of line 150
+//   wait on the function stack; line 190, whose FNB writes no register 3,
+//   keeps register 3. It prints 6, 3, 6, 7, 5, 4, 9 and 4.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,6 +51,8 @@ TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {
        " Partition for data registers : 6 OP 17 with 480 steps available.", "RAD CMS SBR DSZ"},
       {"SEED", "\n\n", " Number of steps occupied     : 74",
        " Partition for data registers : 3 OP 17 with 720 steps available.", "RAD CMS SBR PRT"},
+      {"HELDREG", "\n\n\n\n", " Number of steps occupied     : 311",
+       " Partition for data registers : 3 OP 17 with 720 steps available.", "RAD CMS SBR DSZ"},
   };
   const std::string indent(24, ' ');
   for (const Report& rep : reports) {

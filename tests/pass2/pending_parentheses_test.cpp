@@ -4,6 +4,7 @@
 // once.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,19 @@ std::string block(const std::string& line, const std::string& keys) {
   return "\r\n{BASIC line #" + line + "}\r\n" + keys;
 }
 
+// Keys and what one field of their measure should be.
+struct KeysCase {
+  const char* keys;
+  int expected;
+};
+
+void expect_measures(const RunState& s, int KeysMeasure::*field,
+                     std::initializer_list<KeysCase> cases) {
+  for (const KeysCase& c : cases) {
+    EXPECT_EQ(measure_keys(s, c.keys).*field, c.expected) << c.keys;
+  }
+}
+
 // Slots: 11 "A" (a function opening 3), 80 "DMS" (4, to show that the
 // library program's DMS is not this program's), 90 "ADV" (4), 91 "PRT" (1).
 TEST(PendingParenthesesTest, DeepestCountOfKeys) {
@@ -28,11 +42,7 @@ TEST(PendingParenthesesTest, DeepestCountOfKeys) {
   s.LabelDepthTable(80) = 4;
   s.LabelDepthTable(90) = 4;
   s.LabelDepthTable(91) = 1;
-  struct Case {
-    const char* keys;
-    int deepest;
-  };
-  const Case cases[] = {
+  expect_measures(s, &KeysMeasure::parentheses, {
       {"", 0},
       {"RCL 12 STO 13", 0},
       {"( ( ) ( ( ( RCL 25 ) ) )", 4},
@@ -63,10 +73,7 @@ TEST(PendingParenthesesTest, DeepestCountOfKeys) {
       {"PGM 15 SBR DMS ( ( SBR DMS ) )", 6},
       // Parentheses stay pending over the end of a keystroke line.
       {"( (\n( RCL 25 ) )\n", 3},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(measure_keys(s, c.keys).parentheses, c.deepest) << c.keys;
-  }
+  });
 }
 
 // Pending operations: "+ -" below "* /" below "Y^X"; an operation first
@@ -79,11 +86,7 @@ TEST(PendingParenthesesTest, DeepestOperationsOfKeys) {
   s.LabelOperationTable(11) = 3;
   s.LabelOperationTable(80) = 4;
   s.LabelOperationTable(90) = 4;
-  struct Case {
-    const char* keys;
-    int deepest;
-  };
-  const Case cases[] = {
+  expect_measures(s, &KeysMeasure::operations, {
       {"", 0},
       {"RCL 12 STO 13", 0},
       // A long flat sum, and each operation completing the higher ones.
@@ -98,7 +101,7 @@ TEST(PendingParenthesesTest, DeepestOperationsOfKeys) {
       // "=" completes all, "CLR" clears all.
       {"1 + 2 * 3 = 4 + 5 =", 2},
       {"1 + 2 * 3 CLR 4 Y^X 5 =", 2},
-      // The issue's line: 8 pending, then a 9th inside the 5th parenthesis.
+      // 8 pending in 4 parentheses, then a 9th inside a 5th.
       {"( 1 + 2 * ( 1 + 2 * ( 1 + 2 * ( 1 + 2 * ( 1 + 1 ) ) ) ) ) STO 04", 9},
       {"( 1 + 2 * ( 1 + 2 * ( 1 + 2 * ( 1 + 2 * 1 ) ) ) ) STO 04", 8},
       // Label keys "+", "*", "Y^X" and "=" are no operations.
@@ -112,10 +115,7 @@ TEST(PendingParenthesesTest, DeepestOperationsOfKeys) {
       {"( 1 + 2 * PGM 15 SBR DMS ) STO 12", 2},
       // Operations stay pending over the end of a keystroke line.
       {"( 1 +\n2 * ( 3 - 4 ) )\n", 3},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(measure_keys(s, c.keys).operations, c.deepest) << c.keys;
-  }
+  });
 }
 
 // Registers 1 to 3 that keys write. Slots: 11 "A" (a function writing
@@ -129,11 +129,7 @@ TEST(PendingParenthesesTest, RegistersThatKeysWrite) {
   const int r1 = written_register_bit(1);
   const int r2 = written_register_bit(2);
   const int r3 = written_register_bit(3);
-  struct Case {
-    const char* keys;
-    int writes;
-  };
-  const Case cases[] = {
+  expect_measures(s, &KeysMeasure::writes, {
       {"", 0},
       {"RCL 01 RC* 02 ST* 03 EX* 03 RCL 3", 0},
       {"( 1 SBR PRT RCL 00 STO 03 ) RCL 04 ST* 03", r3},
@@ -154,10 +150,7 @@ TEST(PendingParenthesesTest, RegistersThatKeysWrite) {
       {"( 2 A ) STO 04", r3},
       {"B", kClearsAllRegisters},
       {"PGM 15 SBR DMS GTO A INV GE B LBL A", 0},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(measure_keys(s, c.keys).writes, c.writes) << c.keys;
-  }
+  });
 }
 
 // Two arrays, DATA: the loader E', the array routines PRT and ADV, the
@@ -234,6 +227,35 @@ TEST(PendingParenthesesTest, UserFunctionsHoldOperationsAndWriteRegisters) {
   EXPECT_EQ(s.LabelWriteTable(14), kClearsAllRegisters);
 }
 
+// A function that clears all registers called where nothing is held: the
+// lines keep their keys (pass two's listing). Labels: FNC A, FNB B;
+// register of B 10.
+TEST(PendingParenthesesTest, ClearingCallsWhereNothingIsHeldPass) {
+  const auto r = compile_in_process(
+      "10 DIM A(3)\r\n"
+      "20 DEF FNC(X)\r\n"
+      "30 CLEAR\r\n"
+      "40 LET FNC = X\r\n"
+      "50 FNEND\r\n"
+      "60 DEF FNB(X, Y) = X - Y\r\n"
+      "70 LET A(FNC(1)) = 2\r\n"
+      "80 LET B = FNB(FNC(1), 2)\r\n"
+      "90 SWAP A(FNC(1)), A(2)\r\n"
+      "100 END\r\n",
+      "100\n\n\n\n");
+  ASSERT_EQ(r.status, 0) << r.screen;
+  EXPECT_NE(r.listing.find(block("70", "( ( (  1  ) SBR A ) SBR PRT RCL 00 STO 03 ) (  2   ) ST* 03 ")),
+            std::string::npos)
+      << r.listing;
+  EXPECT_NE(r.listing.find(block("80", "( ( (  1  ) SBR A  ) OP 21 ST* 01 (  2  ) SBR B  OP 31  ) STO 10")),
+            std::string::npos)
+      << r.listing;
+  EXPECT_NE(r.listing.find(block("90", "( (  1  ) SBR A )  SBR PRT RCL 00 STO 02 (  2  )  SBR PRT RC* 02 EX* 00 "
+                                  "ST* 02")),
+            std::string::npos)
+      << r.listing;
+}
+
 struct Refused {
   const char* why;
   std::vector<std::string> lines;
@@ -292,6 +314,21 @@ TEST(PendingParenthesesTest, RefusedLines) {
        {"10 LET A = 1", "20 DEF FNA(X) = 1 + 2 * X ^ 3",
         "30 LET D = 1 + 2 * (1 + 2 * (1 + 2 * FNA(1)))", "40 END"},
        "30 LET D = 1 + 2 * (1 + 2 * (1 + 2 * FNA(1)))",
+       ""},
+      {"an element target's address held while a function clears all registers",
+       {"10 DIM A(3)", "20 DEF FNC(X)", "30 CLEAR", "40 LET FNC = X", "50 FNEND",
+        "60 LET A(1) = 2 * FNC(2)", "70 END"},
+       "60 LET A(1) = 2 * FNC(2)",
+       ""},
+      {"SWAP's first address held while a function clears all registers",
+       {"10 DIM A(3)", "20 DEF FNC(X)", "30 CLEAR", "40 LET FNC = X", "50 FNEND",
+        "60 SWAP A(1), A(FNC(2))", "70 END"},
+       "60 SWAP A(1), A(FNC(2))",
+       ""},
+      {"a pushed first argument held while a function called through another clears all",
+       {"10 DEF FNC(X)", "20 CLEAR", "30 LET FNC = X", "40 FNEND", "50 DEF FND(X) = FNC(X) + 1",
+        "60 DEF FNB(X, Y) = X - Y", "70 LET B = FNB(1, FND(2))", "80 END"},
+       "70 LET B = FNB(1, FND(2))",
        ""},
       {"an IF condition with 9 operations pending",
        {"10 LET A = 1", "20 IF 1 + 2 * (1 + 2 * (1 + 2 * (1 + 2 * (A + 1)))) > 1 THEN 10",
