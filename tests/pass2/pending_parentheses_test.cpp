@@ -1,7 +1,8 @@
-// The parentheses pending on the calculator: the measure of keys, the
-// parentheses the support routines and user functions open themselves,
-// and the statements refused because their keys would need more than 9 at
-// once.
+// What is pending on the calculator: the measure of keys (parentheses,
+// operations, registers written), what the support routines and user
+// functions need themselves, and the statements refused because their keys
+// would need more than 9 parentheses or 8 operations at once, or because a
+// call would clear a register they hold.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -195,8 +196,8 @@ TEST(PendingParenthesesTest, UserFunctionsOpenTheirBodies) {
 }
 
 // What a function holds pending itself, and the registers it writes, with
-// those of the functions it calls. Registers: FNAX 4, FNBX 5, FNB 6, FNCX
-// 7, FNDX 8, FND 9; the arrays after them.
+// those of the functions it calls. Registers: FNAX 4, X 5, FNBX 6, FNB 7,
+// FNCX 8, FNDX 9, FND 10; B from 11.
 TEST(PendingParenthesesTest, UserFunctionsHoldOperationsAndWriteRegisters) {
   const auto r = compile_in_process(
       "10 DIM B(3)\r\n"
@@ -217,10 +218,10 @@ TEST(PendingParenthesesTest, UserFunctionsHoldOperationsAndWriteRegisters) {
   // FNA (slot 11): STO 4 ( RCL 4 + 2 * RCL 4 Y^X 3 ) RTN.
   EXPECT_EQ(s.LabelOperationTable(11), 3);
   EXPECT_EQ(s.LabelWriteTable(11), 0);
-  // FNB (12): line 50 keys ( 1 SBR PRT RCL 00 STO 03 ) ( RCL 5 + 1 - 2 ) ST* 03.
+  // FNB (12): line 50 keys ( 1 SBR PRT RCL 00 STO 03 ) ( RCL 6 + 1 - 2 ) ST* 03.
   EXPECT_EQ(s.LabelOperationTable(12), 1);
   EXPECT_EQ(s.LabelWriteTable(12), written_register_bit(3));
-  // FNC (13): STO 7 ( 1 + ( RCL 7 ) SBR B ) RTN: 1 pending, FNB's 1 on top.
+  // FNC (13): STO 8 ( 1 + ( RCL 8 ) SBR B ) RTN: 1 pending, FNB's 1 on top.
   EXPECT_EQ(s.LabelOperationTable(13), 2);
   EXPECT_EQ(s.LabelWriteTable(13), written_register_bit(3));
   // FND (14): CLEAR keys CMS and calls the stack set-up routine.
