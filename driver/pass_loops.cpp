@@ -175,8 +175,9 @@ void run_pass_two(Run& r) {
   emit_array_areas(r);
   emit_stack_init(r);
   emit_digits_routine(r);
-  // The parentheses each routine opens count where a statement calls it.
-  note_routine_depths(s, s.measured_keys);
+  // What each routine holds pending and writes counts where a statement
+  // calls it.
+  note_routine_measures(s, s.measured_keys);
   s.measured_keys.clear();
   show_register_summary(r);
   reset_pass_two_values(s);

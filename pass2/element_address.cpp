@@ -14,17 +14,19 @@ bool opens_parenthesis(const std::string& token) { return !token.empty() && toke
 
 }  // namespace
 
-int matching_parenthesis(const RunState& s, int open) {
+int matching_parenthesis(const RunState& s, int open) { return closing_parenthesis(s, open + 1); }
+
+int closing_parenthesis(const RunState& s, int first) {
   int depth = 0;
-  for (int i = open; i <= s.token_count; ++i) {
+  for (int i = first; i <= s.token_count; ++i) {
     const std::string& t = s.TokenList(i);
     if (opens_parenthesis(t)) {
       depth += 1;
     } else if (t == ")") {
-      depth -= 1;
       if (depth == 0) {
         return i;
       }
+      depth -= 1;
     }
   }
   return s.token_count + 1;

@@ -12,6 +12,11 @@ namespace zyl59 {
 // when the line does not close it.
 int matching_parenthesis(const RunState& s, int open);
 
+// The position of the ")" that closes the parenthesis open before position
+// first (which lies inside it); token count + 1 when the line does not
+// close it.
+int closing_parenthesis(const RunState& s, int first);
+
 // The position of the first "," from position first on that stands outside
 // every parenthesis opened from there; token count + 1 when there is none.
 int next_outer_comma(const RunState& s, int first);

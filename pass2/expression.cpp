@@ -1,7 +1,9 @@
 #include "pass2/expression.h"
 
 #include "pass1/pass1.h"
+#include "pass2/element_address.h"
 #include "pass2/listing.h"
+#include "pass2/operands.h"
 #include "pass2/pass2.h"
 #include "tables/lookup.h"
 #include "tables/text.h"
@@ -80,13 +82,20 @@ void open_context(RunState& s, const std::string& name) {
   s.SubscriptStrideStack(s.call_context_depth) = 0;
 }
 
-void translate_comma(Run& r) {
+void translate_comma(Run& r, int position) {
   RunState& s = r.s;
   const std::string context = s.CallContextStack(s.call_context_depth);
   if (starts_with(context, "FN")) {
     s.function_stack_depth += 1;
     if (s.function_stack_depth > 5) {
       report_translation_error(r);
+    }
+    // The pushed first argument and the stack's pointer in register 1 wait
+    // while the second argument is computed: a routine it calls must leave
+    // register 1 as it found it.
+    const int last = closing_parenthesis(s, position + 1) - 1;
+    if ((registers_written_by_calls(s, position + 1, last) & written_register_bit(1)) != 0) {
+      s.no_sound_keying_flag = kTrue;
     }
     emit_keystrokes(r, " ) OP 21 ST* 01 ( ", 0);
     return;
@@ -106,9 +115,9 @@ void close_user_function_call(Run& r, const std::string& context) {
   if (f == 0) {
     return;
   }
-  const int k = jump_target_number(s, s.UserFunctionTable(f, 2));
-  if (k != 0) {
-    emit_keystrokes(r, "SBR " + s.KeyMnemonicTable(10 + k) + " ", 0);
+  const int slot = function_label_slot(s, f);
+  if (slot != 0) {
+    emit_keystrokes(r, "SBR " + s.KeyMnemonicTable(slot) + " ", 0);
   }
   if (!s.UserFunctionTable(f, 3).empty()) {
     emit_keystrokes(r, " OP 31 ", 0);
@@ -139,7 +148,9 @@ void translate_closing_parenthesis(Run& r, int position, int end) {
       // Only the element that ends the range before the "=" of a LET is
       // the target; elements inside its subscripts are fetched.
       if (position == end && s.TokenList.peek(end + 1) == "=" && s.TokenList(2) == "LET") {
-        emit_keystrokes(r, "SBR " + array_routine_key(s, a) + " RCL 00 STO 03", 0);
+        const char* hold =
+            s.stacked_target_flag == kTrue ? " RCL 00 OP 21 ST* 01" : " RCL 00 STO 03";
+        emit_keystrokes(r, "SBR " + array_routine_key(s, a) + hold, 0);
         s.array_target_flag = kTrue;
       } else {
         emit_keystrokes(r, "SBR " + array_routine_key(s, a) + " RC* 00 ", 0);
@@ -176,7 +187,7 @@ void translate_other_token(Run& r, int position, const std::string& token) {
 
 void translate_expression(Run& r) {
   RunState& s = r.s;
-  s.function_stack_depth = 0;
+  s.function_stack_depth = s.function_stack_held;
   const int end = s.expression_end;
   for (int i = s.expression_start; i <= end; ++i) {
     if (!s.TokenList.in_range(i) || s.TokenList(i).empty()) {
@@ -202,7 +213,7 @@ void translate_expression(Run& r) {
     if (is_digit_char(static_cast<unsigned char>(first))) {
       emit_constant(r);
     } else if (token == ",") {
-      translate_comma(r);
+      translate_comma(r, i);
     } else if (token.size() > 1 && token.back() == '(') {
       emit_keystrokes(r, "( ", 0);
       open_context(s, token);

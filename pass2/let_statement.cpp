@@ -12,6 +12,7 @@
 #include "pass2/element_address.h"
 #include "pass2/expression.h"
 #include "pass2/listing.h"
+#include "pass2/operands.h"
 #include "pass2/pass2.h"
 #include "pass2/translators.h"
 #include "tables/lookup.h"
@@ -112,8 +113,17 @@ void translate_element_target(Run& r, const LetContext& c, int n, bool from_firs
       target_type != c.right_hand_side_type) {
     report_translation_error(r);
   }
+  // Register 3 holds the element's address while the right-hand side is
+  // computed, or the function stack when that calls a routine that may
+  // write register 3.
+  const bool stacked = !from_first && hold_on_function_stack(s, c.first, s.token_count, 3);
   emit_keystrokes(r, "( ", 0);
+  s.stacked_target_flag = stacked ? kTrue : kFalse;
   translate_range(r, field_position(s, n, 1), field_position(s, n, 2));
+  s.stacked_target_flag = kFalse;
+  const bool pushed = stacked && s.array_target_flag == kTrue;
+  // Two-argument calls of the right-hand side push on top of the address.
+  s.function_stack_held = pushed ? 1 : 0;
   if (from_first) {
     emit_keystrokes(r, " ) RCL" + number_text(*c.first_register), 0);
   } else if (c.amp == 0) {
@@ -123,9 +133,12 @@ void translate_element_target(Run& r, const LetContext& c, int n, bool from_firs
     emit_keystrokes(r, " ) ( ( ( ", 0);
     emit_join_keys(r, c.first, c.amp);
   }
+  s.function_stack_held = 0;
   const std::string close = from_first ? "" : " )";
   if (s.array_target_flag == kTrue) {
-    emit_keystrokes(r, close + s.rounding_sequence + "ST* 03 ", 0);
+    // The value waits in t while the address comes off the stack.
+    const std::string pop = pushed ? " X:T RC* 01 OP 31 STO 03 X:T" : "";
+    emit_keystrokes(r, close + pop + s.rounding_sequence + "ST* 03 ", 0);
     s.array_target_flag = kFalse;
   } else {
     emit_keystrokes(r, close + s.rounding_sequence + "ST* 00 ", 0);

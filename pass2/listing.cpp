@@ -182,6 +182,11 @@ int jump_target_number(const RunState& s, std::string_view line) {
   return 0;
 }
 
+int function_label_slot(const RunState& s, int f) {
+  const int k = jump_target_number(s, s.UserFunctionTable(f, 2));
+  return k != 0 ? 10 + k : 0;
+}
+
 bool label_lookup(Run& r, std::string_view prefix, std::string_view target) {
   const int k = jump_target_number(r.s, target);
   if (k == 0) {

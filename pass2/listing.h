@@ -48,6 +48,9 @@ int free_label_count(const RunState& s);
 // The number k of the jump target that names the line (its label is slot
 // 10 + k), or 0 when the line is no jump target or its slot is not free.
 int jump_target_number(const RunState& s, std::string_view line);
+// The label slot of user function f, its DEF line's label (10 + k); 0 when
+// that line has no label.
+int function_label_slot(const RunState& s, int f);
 // The label lookup of the jump statements: when the target line has a
 // label, writes prefix + label with line end 1 and returns true; otherwise
 // writes nothing at all and returns false.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "pass2/expression.h"
+#include "pass2/listing.h"
 #include "pass2/pass2.h"
 #include "tables/lookup.h"
 #include "tables/text.h"
@@ -32,6 +33,29 @@ bool calls_multi_line_function(const RunState& s, int first, int last) {
     }
   }
   return false;
+}
+
+int registers_written_by_calls(const RunState& s, int first, int last) {
+  int writes = 0;
+  for (int i = first; i <= last; ++i) {
+    const int f = user_function_number(s, s.TokenList.peek(i));
+    const int slot = f != 0 ? function_label_slot(s, f) : 0;
+    if (slot != 0) {
+      writes |= s.LabelWriteTable(slot);
+    }
+  }
+  return writes;
+}
+
+bool hold_on_function_stack(RunState& s, int first, int last, int held_register) {
+  const int writes = registers_written_by_calls(s, first, last);
+  if ((writes & written_register_bit(held_register)) == 0) {
+    return false;
+  }
+  if ((writes & written_register_bit(1)) != 0) {
+    s.no_sound_keying_flag = kTrue;
+  }
+  return true;
 }
 
 void emit_compared_operands(Run& r, int first_a, int last_a, int first_b, int last_b,

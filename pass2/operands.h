@@ -21,6 +21,18 @@ bool translate_operand(Run& r, int first, int last, std::string_view closing = "
 // or ON..GOTO changes the t register.
 bool calls_multi_line_function(const RunState& s, int first, int last);
 
+// The registers 1 to 3 that tokens first .. last may write through the
+// user functions they call (LabelWriteTable bits): what the functions'
+// lines translated so far write, with the routines those call in turn.
+int registers_written_by_calls(const RunState& s, int first, int last);
+
+// True when a register that a statement holds (2 or 3) must wait on the
+// function stack instead while tokens first .. last are computed, because
+// a routine they call may write it. When such a routine may change the
+// stack's pointer in register 1 too, no keying holds the value: the
+// statement's no sound keying flag is set.
+bool hold_on_function_stack(RunState& s, int first, int last, int held_register);
+
 // The two operands of a test that compares the display with t as the keys
 // first, " X:T ", second would (first in t, second in the display):
 // - those very keys when the second operand calls no multi-line function;

@@ -78,7 +78,41 @@ int label_slot(const RunState& s, const std::string& key) {
   return 0;
 }
 
-// The count of parentheses pending while words run, from none open.
+// The level of an operation key, 0 for any other key: a pending operation
+// is completed by a later one of the same or a lower level.
+int operation_level(const std::string& key) {
+  if (key == "+" || key == "-") {
+    return 1;
+  }
+  if (key == "*" || key == "/") {
+    return 2;
+  }
+  if (key == "Y^X") {
+    return 3;
+  }
+  return 0;
+}
+
+// The register that an operand word names, -1 when it is no number.
+int register_number(const std::string& word) {
+  if (word.empty() || word.size() > 2) {
+    return -1;
+  }
+  int n = 0;
+  for (char c : word) {
+    if (c < '0' || c > '9') {
+      return -1;
+    }
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+std::string word_at(const std::vector<std::string>& words, std::size_t i) {
+  return i < words.size() ? words[i] : std::string();
+}
+
+// What is pending while words run, from nothing pending.
 class PendingCount {
  public:
   explicit PendingCount(const RunState& s) : s_(s) {}
@@ -87,104 +121,177 @@ class PendingCount {
   // the next key.
   std::size_t run(const std::vector<std::string>& words, std::size_t i) {
     const std::string& key = words[i];
-    const std::string operand = i + 1 < words.size() ? words[i + 1] : std::string();
     if (key == "(") {
-      depth_ += 1;
-      deepest_ = std::max(deepest_, depth_);
+      operations_.emplace_back();
+      note_deepest(0, 0);
     } else if (key == ")") {
-      depth_ = std::max(depth_ - 1, 0);
-    } else if (key == "=" || key == "CLR") {
-      depth_ = 0;
-    } else if (key == "SBR" || is_user_key(key)) {
-      const std::string& label = key == "SBR" ? operand : key;
-      const int slot = other_program_ ? 0 : label_slot(s_, label);
-      if (slot != 0) {
-        deepest_ = std::max(deepest_, depth_ + s_.LabelDepthTable(slot));
+      if (operations_.size() > 1) {
+        pending_ -= static_cast<int>(operations_.back().size());
+        operations_.pop_back();
       }
+    } else if (key == "=" || key == "CLR") {
+      operations_.assign(1, {});
+      pending_ = 0;
+    } else if (const int level = operation_level(key); level != 0) {
+      wait_for_operand(level);
+    } else if (key == "SBR" || is_user_key(key)) {
+      call(key == "SBR" ? word_at(words, i + 1) : key);
+    } else {
+      note_write(words, i);
     }
     // "PGM nn" makes the next key one of the library program's.
     other_program_ = key == "PGM";
     return i + 1 + static_cast<std::size_t>(operand_words(key));
   }
 
-  int deepest() const { return deepest_; }
-  // Starts again from none open.
+  const KeysMeasure& measure() const { return deepest_; }
+  // Starts again from nothing pending.
   void restart() {
-    depth_ = 0;
-    deepest_ = 0;
+    operations_.assign(1, {});
+    pending_ = 0;
+    open_pushes_ = 0;
     other_program_ = false;
+    deepest_ = KeysMeasure{};
   }
 
  private:
+  // Notes what is pending now, with what a called routine needs on top.
+  void note_deepest(int more_parentheses, int more_operations) {
+    const int parentheses = static_cast<int>(operations_.size()) - 1 + more_parentheses;
+    deepest_.parentheses = std::max(deepest_.parentheses, parentheses);
+    deepest_.operations = std::max(deepest_.operations, pending_ + more_operations);
+  }
+
+  void wait_for_operand(int level) {
+    std::vector<int>& inner = operations_.back();
+    while (!inner.empty() && inner.back() >= level) {
+      inner.pop_back();
+      pending_ -= 1;
+    }
+    inner.push_back(level);
+    pending_ += 1;
+    note_deepest(0, 0);
+  }
+
+  void call(const std::string& label) {
+    const int slot = other_program_ ? 0 : label_slot(s_, label);
+    if (slot != 0) {
+      note_deepest(s_.LabelDepthTable(slot), s_.LabelOperationTable(slot));
+      deepest_.writes |= s_.LabelWriteTable(slot);
+    }
+  }
+
+  void write(int reg) {
+    if (reg >= 1 && reg <= 3) {
+      deepest_.writes |= written_register_bit(reg);
+    }
+  }
+
+  void note_write(const std::vector<std::string>& words, std::size_t i) {
+    const std::string& key = words[i];
+    const std::string operand = word_at(words, i + 1);
+    if (key == "CMS") {
+      deepest_.writes |= kClearsAllRegisters;
+    } else if (key == "STO" || key == "EXC" || key == "SUM" || key == "DSZ") {
+      write(register_number(operand));
+    } else if (key == "OP" && operand.size() == 2 && (operand[0] == '2' || operand[0] == '3')) {
+      if (operand == "21" && word_at(words, i + 2) == "ST*" &&
+          register_number(word_at(words, i + 3)) == 1) {
+        open_pushes_ += 1;  // the function stack's push
+      } else if (operand == "31" && open_pushes_ > 0) {
+        open_pushes_ -= 1;  // its pop
+      } else {
+        write(operand[1] - '0');
+      }
+    }
+  }
+
   const RunState& s_;
-  int depth_ = 0;
-  int deepest_ = 0;
+  // Per parenthesis pending, the outermost level (none open) first: the
+  // levels of the operations waiting inside it, in the order they came.
+  std::vector<std::vector<int>> operations_ = {{}};
+  int pending_ = 0;
+  // Pushes onto the function stack not popped yet.
+  int open_pushes_ = 0;
   bool other_program_ = false;
+  KeysMeasure deepest_;
 };
+
+bool within_limits(const KeysMeasure& m) {
+  return m.parentheses <= kMaxPendingParentheses && m.operations <= kMaxPendingOperations;
+}
 
 }  // namespace
 
-int deepest_pending_parentheses(const RunState& s, std::string_view keys) {
+KeysMeasure measure_keys(const RunState& s, std::string_view keys) {
   const std::vector<std::string> words = key_words(keys);
   PendingCount count(s);
   for (std::size_t i = 0; i < words.size();) {
     i = count.run(words, i);
   }
-  return count.deepest();
+  return count.measure();
 }
 
-void note_routine_depths(RunState& s, std::string_view keys) {
+void note_routine_measures(RunState& s, std::string_view keys) {
   const std::vector<std::string> words = key_words(keys);
   int slot = 0;
   PendingCount count(s);
+  const auto note = [&s, &slot, &count] {
+    if (slot != 0) {
+      s.LabelDepthTable(slot) = count.measure().parentheses;
+      s.LabelOperationTable(slot) = count.measure().operations;
+      s.LabelWriteTable(slot) = count.measure().writes;
+    }
+  };
   for (std::size_t i = 0; i < words.size();) {
     if (words[i] == "LBL" && i + 1 < words.size()) {
-      if (slot != 0) {
-        s.LabelDepthTable(slot) = count.deepest();
-      }
+      note();
       slot = label_slot(s, words[i + 1]);
       count.restart();
     }
     i = count.run(words, i);
   }
-  if (slot != 0) {
-    s.LabelDepthTable(slot) = count.deepest();
-  }
+  note();
 }
 
-void note_function_depth(RunState& s, int f, int depth) {
+void note_function_measure(RunState& s, int f, const KeysMeasure& m) {
   if (f < 1 || f > s.user_function_count) {
     return;
   }
-  const int k = jump_target_number(s, s.UserFunctionTable(f, 2));
-  if (k == 0) {
+  const int slot = function_label_slot(s, f);
+  if (slot == 0) {
     return;  // no label: nothing calls it
   }
-  s.LabelDepthTable(10 + k) = std::max(s.LabelDepthTable(10 + k), depth);
+  s.LabelDepthTable(slot) = std::max(s.LabelDepthTable(slot), m.parentheses);
+  s.LabelOperationTable(slot) = std::max(s.LabelOperationTable(slot), m.operations);
+  s.LabelWriteTable(slot) |= m.writes;
 }
 
-int translate_within_parentheses(Run& r, void (*translate)(Run&)) {
-  int deepest = -1;
+std::optional<KeysMeasure> translate_within_limits(Run& r, void (*translate)(Run&)) {
+  std::optional<KeysMeasure> measure;
+  bool fits = true;
   {
     // The trial leaves no trace: the state is put back as it was. The keys
     // measured start empty, so that the copy holds none of earlier lines.
     r.s.measured_keys.clear();
+    r.s.no_sound_keying_flag = kFalse;
     RunState before = r.s;
     r.s.keys_withheld_flag = kTrue;
     r.s.reports_withheld_flag = kTrue;
     try {
       translate(r);
-      deepest = deepest_pending_parentheses(r.s, r.s.measured_keys);
+      measure = measure_keys(r.s, r.s.measured_keys);
+      fits = within_limits(*measure) && r.s.no_sound_keying_flag == kFalse;
     } catch (...) {
       // A run-ending failure: the translation below meets it again, with
       // the same output before it as without the trial.
-      deepest = -1;
+      measure.reset();
     }
     r.s = std::move(before);
   }
-  if (deepest <= kMaxPendingParentheses) {
+  if (fits) {
     translate(r);
-    return deepest;
+    return measure;
   }
   // Withheld keys leave the listing as the statement found it.
   const int line_open = r.s.listing_line_open;
@@ -192,10 +299,11 @@ int translate_within_parentheses(Run& r, void (*translate)(Run&)) {
   r.s.keys_withheld_flag = kTrue;
   translate(r);
   r.s.keys_withheld_flag = kFalse;
+  r.s.no_sound_keying_flag = kFalse;
   r.s.listing_line_open = line_open;
   r.s.open_listing_line = open_line;
   report_translation_error(r);
-  return deepest;
+  return std::nullopt;
 }
 
 }  // namespace zyl59

@@ -99,17 +99,17 @@ void translate_line(Run& r) {
   const bool function_body = s.in_function_flag != kFalse;
   s.LineKeywordTable(s.line_count) = keyword;
   s.FunctionLineTable(s.line_count) = keyword == "DEF" || function_body ? kTrue : kFalse;
-  const int deepest = translate_within_parentheses(r, translate_statement);
-  if (deepest < 0 || deepest > kMaxPendingParentheses) {
+  const auto measure = translate_within_limits(r, translate_statement);
+  if (!measure) {
     return;
   }
-  // A call of a user function adds the parentheses of its body: the
-  // deepest of its DEF line and, for a multi-line one, of its body lines
-  // and FNEND.
+  // A call of a user function adds what its body needs: the most pending
+  // of its DEF line and, for a multi-line one, of its body lines and
+  // FNEND, and every register they write.
   if (keyword == "DEF") {
-    note_function_depth(s, s.user_function_count, deepest);
+    note_function_measure(s, s.user_function_count, *measure);
   } else if (function_body) {
-    note_function_depth(s, s.open_function_number, deepest);
+    note_function_measure(s, s.open_function_number, *measure);
   }
 }
 

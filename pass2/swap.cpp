@@ -7,6 +7,7 @@
 #include "pass2/element_address.h"
 #include "pass2/expression.h"
 #include "pass2/listing.h"
+#include "pass2/operands.h"
 #include "pass2/pass2.h"
 #include "pass2/translators.h"
 #include "tables/text.h"
@@ -26,6 +27,14 @@ char scalar_type(const std::string& name) {
   return '*';
 }
 
+// True when the first element's address waits on the function stack
+// instead of in register 02: the second operand, from position first on,
+// is an element whose subscript calls a routine that may write register 02.
+bool hold_first_address_on_stack(RunState& s, int first) {
+  return ends_with(s.TokenList.peek(first), "(") && is_array_name(s, s.TokenList(first)) != 0 &&
+         hold_on_function_stack(s, first, next_outer_comma(s, first) - 1, 2);
+}
+
 }  // namespace
 
 void translate_swap_statement(Run& r) {
@@ -38,6 +47,9 @@ void translate_swap_statement(Run& r) {
   int first_register = 0;
   int second_register = 0;
   bool malformed = false;
+  // The first element's address waits on the function stack instead of in
+  // register 02 while the second element's address is computed.
+  bool stacked = false;
   int comma = 2;
   int i = 3;
   while (i <= s.token_count && operand_count < 2) {
@@ -50,9 +62,12 @@ void translate_swap_statement(Run& r) {
     if (ends_with(name, "(")) {
       const int a = is_array_name(s, name);
       if (a != 0 && matching_parenthesis(s, i) == last) {
+        s.function_stack_held = stacked ? 1 : 0;
         emit_element_address(r, i, last);
+        s.function_stack_held = 0;
         if (n == 0) {
-          emit_keystrokes(r, " RCL 00 STO 02 ", 0);
+          stacked = hold_first_address_on_stack(s, comma + 1);
+          emit_keystrokes(r, stacked ? " RCL 00 OP 21 ST* 01 " : " RCL 00 STO 02 ", 0);
         }
         kinds[n] = 'C';
         types[n] = ends_with(name, "$(") ? '$' : '*';
@@ -88,7 +103,8 @@ void translate_swap_statement(Run& r) {
     emit_keystrokes(r, " RC* 00 EXC" + number_text(second_register), 0);
     emit_keystrokes(r, " ST* 00", 1);
   } else if (kinds == "CC") {
-    emit_keystrokes(r, " RC* 02 EX* 00 ST* 02", 1);
+    emit_keystrokes(
+        r, stacked ? " RC* 01 OP 31 STO 02 RC* 02 EX* 00 ST* 02" : " RC* 02 EX* 00 ST* 02", 1);
   }
   // Exactly two operands of one type, neither a flag variable.
   const bool more_operands = operand_count == 2 && comma <= s.token_count;

@@ -11,6 +11,12 @@ namespace zyl59 {
 inline constexpr int kTrue = -1;
 inline constexpr int kFalse = 0;
 
+// Bits of a LabelWriteTable entry: register n (1 to 3) may be written; CMS
+// clears every register, so it sets the bits of all three as well.
+inline constexpr int written_register_bit(int n) { return 1 << n; }
+inline constexpr int kClearsAllRegisters =
+    1 << 4 | written_register_bit(1) | written_register_bit(2) | written_register_bit(3);
+
 struct RunState {
   // --- Built-in constant tables, filled at start-up ---------------------
   CheckedTable<std::string, 0, 18> ErrorMessageTable;
@@ -120,6 +126,13 @@ struct RunState {
   // those pending where it is called: the support routines and the user
   // functions (0 for every other label).
   CheckedTable<int, 10, 91> LabelDepthTable;
+  // Beside it, the operations that the code at a label slot holds pending
+  // itself (an operator waiting for its right operand), and the registers
+  // 1 to 3 that it may write, itself or through the routines it calls
+  // (bits as written_register_bit gives them, kClearsAllRegisters after
+  // CMS).
+  CheckedTable<int, 10, 91> LabelOperationTable;
+  CheckedTable<int, 10, 91> LabelWriteTable;
   // Every piece of keystroke text written since the last measure began,
   // line ends as line feeds.
   std::string measured_keys;
@@ -128,6 +141,13 @@ struct RunState {
   // the error reports show nothing (the error count still grows).
   int keys_withheld_flag = kFalse;
   int reports_withheld_flag = kFalse;
+  // -1 when the statement's translator finds no sound keying for it: a
+  // routine that it calls while it holds a register (an element target's
+  // address, SWAP's first element, a pushed argument) may change that
+  // register, and the function stack, where the value could wait instead,
+  // too. The statement is then refused as one that needs too many
+  // parentheses pending.
+  int no_sound_keying_flag = kFalse;
   CheckedTable<std::string, 1, 10> ArrayBaseTable;
   CheckedTable<std::string, 1, 10> WhileStack;
   CheckedTable<std::string, 0, 50> CallContextStack;
@@ -147,6 +167,13 @@ struct RunState {
   int digit_routine_number = 0;
   int call_context_depth = 0;
   int function_stack_depth = 0;
+  // Pushes that the statement keeps on the function stack around the range
+  // being translated: two-argument calls inside it push on top of them.
+  int function_stack_held = 0;
+  // -1 while a LET element target's address goes onto the function stack
+  // instead of into register 3, because its right-hand side calls a
+  // routine that may write register 3.
+  int stacked_target_flag = kFalse;
   // Row length of the two-dimensional element whose second subscript is
   // being translated, per open context (index = context depth); 0 when the
   // context is no such element or has not met its comma yet.

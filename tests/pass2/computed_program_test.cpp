@@ -26,6 +26,12 @@
 //   not "AB   PPPPP"); under a FIX or ENG image text is keyed with the
 //   format off and numbers with it on (line 50 prints "   AB", line 60
 //   " AB", line 70 the label "L=").
+// HELDREG: a register that a statement holds across a call keeps its
+//   value. FNA's body stores into B(1) through register 3, FNB's swaps
+//   B(2) and B(3) through register 2, FNC calls FNA: the element targets
+//   of lines 100 and 210 and the first element of the SWAP of line 150
+//   wait on the function stack; line 190, whose FNB writes no register 3,
+//   keeps register 3. It prints 6, 3, 6, 7, 5, 4, 9 and 4.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -64,6 +70,8 @@ TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {
        "RAD CMS SBR PRT E' [to initialize DATA]"},
       {"PRINTS", "\n\n", " Number of steps occupied     : 280",
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
+      {"HELDREG", "\n\n\n\n", " Number of steps occupied     : 311",
+       " Partition for data registers : 3 OP 17 with 720 steps available.", "RAD CMS SBR DSZ"},
   };
   const std::string indent(24, ' ');
   for (const Report& rep : reports) {

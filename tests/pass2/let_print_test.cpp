@@ -322,6 +322,85 @@ TEST(LetTest, AmpersandInsideALiteralIsNoJoin) {
   });
 }
 
+// A call that may write register 3 while it holds an element target's
+// address: the address waits on the function stack, and the value in t
+// while it comes off again. FNA (label A) writes the registers of the
+// case, FNB (label B) has two parameters. I 10, J 11, B 12, B$ 13; A (label
+// PRT) and A$ (ADV) arrays, so the digit-count routine is WRT.
+TEST(LetTest, ElementTargetWaitsOnTheStackWhenTheRightHandSideWritesRegister3) {
+  const int r2 = written_register_bit(2);
+  const int r3 = written_register_bit(3);
+  const WritingCallCase cases[] = {
+      // Nothing written, or no register 3: the address stays in register 3.
+      {"10 LET A(I) = FNA(J)", 0,
+       "( ( RCL 10 ) SBR PRT RCL 00 STO 03 ) ( ( RCL 11 ) SBR A  ) ST* 03 \r\n"},
+      {"10 LET A(I) = FNA(J)", r2,
+       "( ( RCL 10 ) SBR PRT RCL 00 STO 03 ) ( ( RCL 11 ) SBR A  ) ST* 03 \r\n"},
+      {"10 LET A(I) = FNA(J)", r3,
+       "( ( RCL 10 ) SBR PRT RCL 00 OP 21 ST* 01 ) ( ( RCL 11 ) SBR A  ) X:T RC* 01 OP 31 STO 03 "
+       "X:T ST* 03 \r\n"},
+      {"10 LET A(I) = FNA(J)", r3,
+       "( ( RCL 10 ) SBR PRT RCL 00 OP 21 ST* 01 ) ( ( RCL 11 ) SBR A  ) X:T RC* 01 OP 31 STO 03 "
+       "X:T EE INV EE ST* 03 \r\n",
+       0, " EE INV EE "},
+      // A call inside the target's subscript runs before the address is held.
+      {"10 LET A(FNA(I)) = J", r3,
+       "( ( ( RCL 10 ) SBR A ) SBR PRT RCL 00 STO 03 ) ( RCL 11  ) ST* 03 \r\n"},
+      {"10 LET A(I) = B = FNA(J)", r3,
+       "( ( RCL 10 ) SBR PRT RCL 00 OP 21 ST* 01 ) ( ( RCL 11 ) SBR A  ) X:T RC* 01 OP 31 STO 03 "
+       "X:T ST* 03 \r\n( ( RCL 11 ) SBR A  ) STO 12\r\n"},
+      {"10 LET A$(I) = B$ & CHR$(FNA(J))", r3,
+       "( ( RCL 10 ) SBR ADV RCL 00 OP 21 ST* 01 ) ( ( ( RCL 13  + ( ( RCL 11 ) SBR A ) IXI INT "
+       " / SBR WRT INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE  ) X:T RC* 01 OP 31 STO 03 X:T ST* 03 "
+       "\r\n"},
+      // The push of the address counts toward the function stack's 5.
+      {"10 LET A(I) = FNA(1) + FNB(1, FNB(2, FNB(3, FNB(4, 5))))", r3, nullptr},
+      {"10 LET A(I) = FNA(1) + FNB(1, FNB(2, FNB(3, FNB(4, FNB(5, 6)))))", r3, nullptr, 1},
+      {"10 LET A(I) = FNA(1) + FNB(1, FNB(2, FNB(3, FNB(4, FNB(5, 6)))))", r2, nullptr},
+      // A routine that clears all registers clears the stack too: refused.
+      {"10 LET A(I) = FNA(J)", kClearsAllRegisters, "", 1},
+      {"10 LET A(I) = J + 1 + FNA(J)", kClearsAllRegisters | r3, "", 1},
+      {"10 LET A(I) = B = FNA(J)", kClearsAllRegisters, "", 1},
+  };
+  for (const WritingCallCase& c : cases) {
+    Pass2Env e;
+    fill(e, {"I J B B$", {"A( 10 -1", "A$( 10 -1"}});
+    e.add_writing_functions("FNA(", c.writes);
+    e.s().rounding_sequence = c.rounding;
+    const std::string keys = translate(e, c.line);
+    if (c.keys != nullptr) {
+      EXPECT_EQ(keys, c.keys) << c.line;
+    }
+    EXPECT_EQ(e.s().error_count, c.errors) << c.line << "\n" << keys;
+    EXPECT_EQ(e.s().function_stack_held, 0) << c.line;
+    EXPECT_EQ(e.s().stacked_target_flag, kFalse) << c.line;
+    EXPECT_EQ(e.s().no_sound_keying_flag, kFalse) << c.line;
+  }
+}
+
+// A two-argument call holds its pushed first argument and the stack's
+// pointer while its second argument is computed: a routine called there
+// must not clear them. FNA (label A) clears all registers, FNB (label B)
+// has two parameters; B 10.
+TEST(LetTest, SecondArgumentThatClearsAllRegistersIsRefused) {
+  const int all = kClearsAllRegisters;
+  const WritingCallCase cases[] = {
+      {"10 LET B = FNB(1, FNA(2))", all, "", 1},
+      {"10 LET B = FNB(1, 2 + FNB(3, FNA(4)))", all, "", 1},
+      {"10 LET B = FNB(FNA(1), 2)", all,
+       "( ( (  1  ) SBR A  ) OP 21 ST* 01 (  2  ) SBR B  OP 31  ) STO 10\r\n"},
+      {"10 LET B = FNB(1, 2) + FNA(3)", all,
+       "( (  1   ) OP 21 ST* 01 (  2  ) SBR B  OP 31  + (  3  ) SBR A  ) STO 10\r\n"},
+  };
+  for (const WritingCallCase& c : cases) {
+    Pass2Env e;
+    fill(e, {"B"});
+    e.add_writing_functions("FNA(", c.writes);
+    EXPECT_EQ(translate(e, c.line), c.keys) << c.line;
+    EXPECT_EQ(e.s().error_count, c.errors) << c.line;
+  }
+}
+
 // --- PRINT ----------------------------------------------------------------
 
 // X 10, Y 11, A$ 12 .. I$ 20

@@ -13,6 +13,17 @@
 
 namespace zyl59::test {
 
+// A line that calls a function whose code writes registers (see
+// add_writing_functions), the keys it is translated into (nullptr: not
+// compared) and the errors it reports.
+struct WritingCallCase {
+  const char* line;
+  int writes;
+  const char* keys;
+  int errors = 0;
+  const char* rounding = " ";
+};
+
 class Pass2Env {
  public:
   explicit Pass2Env(const std::string& keys = "", int rows = 25) : m_(keys, rows) {
@@ -68,6 +79,17 @@ class Pass2Env {
     s().UserFunctionTable(f, 1) = hidden1;
     s().UserFunctionTable(f, 2) = def_line;
     s().UserFunctionTable(f, 3) = hidden2;
+  }
+
+  // Two user functions whose DEFs pass two has translated: name (one
+  // parameter, DEF line 5, label A), whose code writes the registers given
+  // (LabelWriteTable bits), and FNB( (two parameters, line 6, label B).
+  void add_writing_functions(const std::string& name, int writes) {
+    add_jump_target("5");
+    add_jump_target("6");
+    add_function(name, name.substr(0, 3) + "X", "5", "");
+    add_function("FNB(", "FNBX", "6", "FNBY");
+    s().LabelWriteTable(11) = writes;
   }
 
   // Translates tokens first..last of the current line and gives back the

@@ -1,9 +1,11 @@
-// The parentheses pending on the calculator: the measure of keys, the
-// parentheses the support routines and user functions open themselves,
-// and the statements refused because their keys would need more than 9 at
-// once.
+// What is pending on the calculator: the measure of keys (parentheses,
+// operations, registers written), what the support routines and user
+// functions need themselves, and the statements refused because their keys
+// would need more than 9 parentheses or 8 operations at once, or because a
+// call would clear a register they hold.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,19 @@ std::string block(const std::string& line, const std::string& keys) {
   return "\r\n{BASIC line #" + line + "}\r\n" + keys;
 }
 
+// Keys and what one field of their measure should be.
+struct KeysCase {
+  const char* keys;
+  int expected;
+};
+
+void expect_measures(const RunState& s, int KeysMeasure::*field,
+                     std::initializer_list<KeysCase> cases) {
+  for (const KeysCase& c : cases) {
+    EXPECT_EQ(measure_keys(s, c.keys).*field, c.expected) << c.keys;
+  }
+}
+
 // Slots: 11 "A" (a function opening 3), 80 "DMS" (4, to show that the
 // library program's DMS is not this program's), 90 "ADV" (4), 91 "PRT" (1).
 TEST(PendingParenthesesTest, DeepestCountOfKeys) {
@@ -28,11 +43,7 @@ TEST(PendingParenthesesTest, DeepestCountOfKeys) {
   s.LabelDepthTable(80) = 4;
   s.LabelDepthTable(90) = 4;
   s.LabelDepthTable(91) = 1;
-  struct Case {
-    const char* keys;
-    int deepest;
-  };
-  const Case cases[] = {
+  expect_measures(s, &KeysMeasure::parentheses, {
       {"", 0},
       {"RCL 12 STO 13", 0},
       {"( ( ) ( ( ( RCL 25 ) ) )", 4},
@@ -63,10 +74,84 @@ TEST(PendingParenthesesTest, DeepestCountOfKeys) {
       {"PGM 15 SBR DMS ( ( SBR DMS ) )", 6},
       // Parentheses stay pending over the end of a keystroke line.
       {"( (\n( RCL 25 ) )\n", 3},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(deepest_pending_parentheses(s, c.keys), c.deepest) << c.keys;
-  }
+  });
+}
+
+// Pending operations: "+ -" below "* /" below "Y^X"; an operation first
+// completes those of the same or a higher level inside its parenthesis.
+// Slots: 11 "A" (a function holding 3 pending), 80 "DMS" (4, to show that
+// the library program's DMS is not this program's), 90 "ADV" (4).
+TEST(PendingParenthesesTest, DeepestOperationsOfKeys) {
+  MemoryRun m;
+  RunState& s = m.state();
+  s.LabelOperationTable(11) = 3;
+  s.LabelOperationTable(80) = 4;
+  s.LabelOperationTable(90) = 4;
+  expect_measures(s, &KeysMeasure::operations, {
+      {"", 0},
+      {"RCL 12 STO 13", 0},
+      // A long flat sum, and each operation completing the higher ones.
+      {"( 1 + 2 - 3 + 4 - 5 + 6 + 7 + 8 + 9 + 1 0 ) STO 12", 1},
+      {"( 1 Y^X 2 * 3 / 4 + 5 ) STO 12", 1},
+      {"( 1 + 2 * 3 Y^X 4 ) STO 12", 3},
+      {"( 1 + 2 / 3 INV Y^X 4 - 5 ) STO 12", 3},
+      {"( 1 * 2 * 3 * 4 + 5 + 6 ) STO 12", 1},
+      // A "(" completes nothing; a ")" completes those inside it.
+      {"( 1 + ( 2 + 3 ) + ( 4 + 5 ) + ( 6 + 7 ) ) STO 12", 2},
+      {"( 1 + ( 2 * ( 3 Y^X ( 4 - 5 ) ) ) ) STO 12", 4},
+      // "=" completes all, "CLR" clears all.
+      {"1 + 2 * 3 = 4 + 5 =", 2},
+      {"1 + 2 * 3 CLR 4 Y^X 5 =", 2},
+      // 8 pending in 4 parentheses, then a 9th inside a 5th.
+      {"( 1 + 2 * ( 1 + 2 * ( 1 + 2 * ( 1 + 2 * ( 1 + 1 ) ) ) ) ) STO 04", 9},
+      {"( 1 + 2 * ( 1 + 2 * ( 1 + 2 * ( 1 + 2 * 1 ) ) ) ) STO 04", 8},
+      // Label keys "+", "*", "Y^X" and "=" are no operations.
+      {"( 1 + 2 GE * 3 + 4 ) STO 12", 1},
+      {"1 + 2 * GTO = 3 Y^X 4", 3},
+      {"1 + LBL Y^X 2 + INV EQ * 3 + DSZ 02 - 4 + INV IFF 1 / 5", 1},
+      // A called routine's operations come on top of those pending.
+      {"( 1 + 2 * SBR ADV ) STO 12", 6},
+      {"( 1 + SBR A ) STO 12", 4},
+      {"( 1 + A ) STO 12", 4},
+      {"( 1 + 2 * PGM 15 SBR DMS ) STO 12", 2},
+      // Operations stay pending over the end of a keystroke line.
+      {"( 1 +\n2 * ( 3 - 4 ) )\n", 3},
+  });
+}
+
+// Registers 1 to 3 that keys write. Slots: 11 "A" (a function writing
+// register 3), 12 "B" (one clearing all), 80 "DMS".
+TEST(PendingParenthesesTest, RegistersThatKeysWrite) {
+  MemoryRun m;
+  RunState& s = m.state();
+  s.LabelWriteTable(11) = written_register_bit(3);
+  s.LabelWriteTable(12) = kClearsAllRegisters;
+  s.LabelWriteTable(80) = written_register_bit(2);
+  const int r1 = written_register_bit(1);
+  const int r2 = written_register_bit(2);
+  const int r3 = written_register_bit(3);
+  expect_measures(s, &KeysMeasure::writes, {
+      {"", 0},
+      {"RCL 01 RC* 02 ST* 03 EX* 03 RCL 3", 0},
+      {"( 1 SBR PRT RCL 00 STO 03 ) RCL 04 ST* 03", r3},
+      {"STO 2", r2},
+      {"RCL 12 EXC 01", r1},
+      {"1 SUM 1", r1},          // becomes OP 21
+      {"1 INV SUM 2", r2},      // becomes OP 32
+      {"OP 23 OP 10 OP 02", r3},
+      {"DSZ 02 A", r2},
+      {"STO 00 STO 04 STO 13 SUM 12 DSZ 05 B", 0},
+      // The function stack's push and its pop leave register 1 as it was.
+      {"( RCL 12 ) OP 21 ST* 01 ( 2 ) SBR C OP 31", 0},
+      {"OP 31", r1},
+      {"OP 21 STO 05", r1},
+      {"CMS SBR PRT", kClearsAllRegisters},
+      // A called routine's writes; a library routine and jumps do not count.
+      {"( 2 SBR A ) STO 04", r3},
+      {"( 2 A ) STO 04", r3},
+      {"B", kClearsAllRegisters},
+      {"PGM 15 SBR DMS GTO A INV GE B LBL A", 0},
+  });
 }
 
 // Two arrays, DATA: the loader E', the array routines PRT and ADV, the
@@ -81,6 +166,13 @@ TEST(PendingParenthesesTest, SupportRoutinesOpenTheirOwn) {
   EXPECT_EQ(s.LabelDepthTable(90), 1);  // ADV
   EXPECT_EQ(s.LabelDepthTable(89), 0);  // DSZ
   EXPECT_EQ(s.LabelDepthTable(88), 4);  // WRT: ( ( ( ( CE + . 5 ) LOG ...
+  EXPECT_EQ(s.LabelOperationTable(91), 1);  // PRT: +
+  EXPECT_EQ(s.LabelOperationTable(89), 0);  // DSZ
+  EXPECT_EQ(s.LabelOperationTable(88), 1);  // WRT: +, then "/" and "*" after ")"
+  EXPECT_EQ(s.LabelWriteTable(10), 0);      // E': its own DATA registers
+  EXPECT_EQ(s.LabelWriteTable(91), 0);      // PRT: register 0
+  EXPECT_EQ(s.LabelWriteTable(89), written_register_bit(1));  // DSZ: STO 01
+  EXPECT_EQ(s.LabelWriteTable(88), 0);
 }
 
 // A one-line function opens what its DEF line's keys open; a multi-line
@@ -101,6 +193,68 @@ TEST(PendingParenthesesTest, UserFunctionsOpenTheirBodies) {
   EXPECT_EQ(r.state.LabelDepthTable(11), 3);  // A: STO r ( ( ( RCL r + 1 0 ) ) ) RTN
   EXPECT_EQ(r.state.LabelDepthTable(12), 5);  // B: ( ( ( ( ( RCL r + 1 0 ) ) ) ) ) STO r
   EXPECT_EQ(r.state.LabelDepthTable(13), 1);  // C: STO r ( RCL r * RCL r ) RTN
+}
+
+// What a function holds pending itself, and the registers it writes, with
+// those of the functions it calls. Registers: FNAX 4, X 5, FNBX 6, FNB 7,
+// FNCX 8, FNDX 9, FND 10; B from 11.
+TEST(PendingParenthesesTest, UserFunctionsHoldOperationsAndWriteRegisters) {
+  const auto r = compile_in_process(
+      "10 DIM B(3)\r\n"
+      "20 DEF FNA(X) = X + 2 * X ^ 3\r\n"
+      "30 DEF FNB(X)\r\n"
+      "40 LET FNB = X * X\r\n"
+      "50 LET B(1) = X + 1 - 2\r\n"
+      "60 FNEND\r\n"
+      "70 DEF FNC(X) = 1 + FNB(X)\r\n"
+      "80 DEF FND(X)\r\n"
+      "90 CLEAR\r\n"
+      "100 LET FND = X\r\n"
+      "110 FNEND\r\n"
+      "120 END\r\n",
+      "120\n\n\n\n");
+  ASSERT_EQ(r.status, 0) << r.screen;
+  const RunState& s = r.state;
+  // FNA (slot 11): STO 4 ( RCL 4 + 2 * RCL 4 Y^X 3 ) RTN.
+  EXPECT_EQ(s.LabelOperationTable(11), 3);
+  EXPECT_EQ(s.LabelWriteTable(11), 0);
+  // FNB (12): line 50 keys ( 1 SBR PRT RCL 00 STO 03 ) ( RCL 6 + 1 - 2 ) ST* 03.
+  EXPECT_EQ(s.LabelOperationTable(12), 1);
+  EXPECT_EQ(s.LabelWriteTable(12), written_register_bit(3));
+  // FNC (13): STO 8 ( 1 + ( RCL 8 ) SBR B ) RTN: 1 pending, FNB's 1 on top.
+  EXPECT_EQ(s.LabelOperationTable(13), 2);
+  EXPECT_EQ(s.LabelWriteTable(13), written_register_bit(3));
+  // FND (14): CLEAR keys CMS and calls the stack set-up routine.
+  EXPECT_EQ(s.LabelWriteTable(14), kClearsAllRegisters);
+}
+
+// A function that clears all registers called where nothing is held: the
+// lines keep their keys (pass two's listing). Labels: FNC A, FNB B;
+// register of B 10.
+TEST(PendingParenthesesTest, ClearingCallsWhereNothingIsHeldPass) {
+  const auto r = compile_in_process(
+      "10 DIM A(3)\r\n"
+      "20 DEF FNC(X)\r\n"
+      "30 CLEAR\r\n"
+      "40 LET FNC = X\r\n"
+      "50 FNEND\r\n"
+      "60 DEF FNB(X, Y) = X - Y\r\n"
+      "70 LET A(FNC(1)) = 2\r\n"
+      "80 LET B = FNB(FNC(1), 2)\r\n"
+      "90 SWAP A(FNC(1)), A(2)\r\n"
+      "100 END\r\n",
+      "100\n\n\n\n");
+  ASSERT_EQ(r.status, 0) << r.screen;
+  EXPECT_NE(r.listing.find(block("70", "( ( (  1  ) SBR A ) SBR PRT RCL 00 STO 03 ) (  2   ) ST* 03 ")),
+            std::string::npos)
+      << r.listing;
+  EXPECT_NE(r.listing.find(block("80", "( ( (  1  ) SBR A  ) OP 21 ST* 01 (  2  ) SBR B  OP 31  ) STO 10")),
+            std::string::npos)
+      << r.listing;
+  EXPECT_NE(r.listing.find(block("90", "( (  1  ) SBR A )  SBR PRT RCL 00 STO 02 (  2  )  SBR PRT RC* 02 EX* 00 "
+                                  "ST* 02")),
+            std::string::npos)
+      << r.listing;
 }
 
 struct Refused {
@@ -152,6 +306,35 @@ TEST(PendingParenthesesTest, RefusedLines) {
       {"a PRINT item",
        {"10 LET A = 1", "20 PRINT (((((((((((12)))))))))))", "30 END"},
        "20 PRINT (((((((((((12)))))))))))",
+       ""},
+      {"9 operations pending, in 5 parentheses",
+       {"10 LET A = 1", "20 LET X = 1 + 2 * (1 + 2 * (1 + 2 * (1 + 2 * (1 + 1))))", "30 END"},
+       "20 LET X = 1 + 2 * (1 + 2 * (1 + 2 * (1 + 2 * (1 + 1))))",
+       ""},
+      {"a one-line function holding 3 called with 6 pending",
+       {"10 LET A = 1", "20 DEF FNA(X) = 1 + 2 * X ^ 3",
+        "30 LET D = 1 + 2 * (1 + 2 * (1 + 2 * FNA(1)))", "40 END"},
+       "30 LET D = 1 + 2 * (1 + 2 * (1 + 2 * FNA(1)))",
+       ""},
+      {"an element target's address held while a function clears all registers",
+       {"10 DIM A(3)", "20 DEF FNC(X)", "30 CLEAR", "40 LET FNC = X", "50 FNEND",
+        "60 LET A(1) = 2 * FNC(2)", "70 END"},
+       "60 LET A(1) = 2 * FNC(2)",
+       ""},
+      {"SWAP's first address held while a function clears all registers",
+       {"10 DIM A(3)", "20 DEF FNC(X)", "30 CLEAR", "40 LET FNC = X", "50 FNEND",
+        "60 SWAP A(1), A(FNC(2))", "70 END"},
+       "60 SWAP A(1), A(FNC(2))",
+       ""},
+      {"a pushed first argument held while a function called through another clears all",
+       {"10 DEF FNC(X)", "20 CLEAR", "30 LET FNC = X", "40 FNEND", "50 DEF FND(X) = FNC(X) + 1",
+        "60 DEF FNB(X, Y) = X - Y", "70 LET B = FNB(1, FND(2))", "80 END"},
+       "70 LET B = FNB(1, FND(2))",
+       ""},
+      {"an IF condition with 9 operations pending",
+       {"10 LET A = 1", "20 IF 1 + 2 * (1 + 2 * (1 + 2 * (1 + 2 * (A + 1)))) > 1 THEN 10",
+        "30 END"},
+       "20 IF 1 + 2 * (1 + 2 * (1 + 2 * (1 + 2 * (A + 1)))) > 1 THEN 10",
        ""},
   };
   for (const Refused& c : cases) {
@@ -258,6 +441,31 @@ TEST(PendingParenthesesTest, Kv4CompilesNineAtOnce) {
       "\n                        GTO B R/S\n" +
       rule;
   EXPECT_NE(r.text().find(report), std::string::npos) << r.text();
+}
+
+// Eight operations pending pass, in a line's own keys and with a called
+// function's on top: FNA holds 3 (+ * Y^X), line 30 calls it with 5
+// pending. Registers: FNAX 4, X 5, Y 6, E 7.
+TEST(PendingParenthesesTest, Kv4CompilesEightOperationsAtOnce) {
+  Kv4Folder f;
+  f.write("EIGHT.BAS", crlf_lines({
+                           "10 DEF FNA(X) = 1 + 2 * X ^ 3",
+                           "20 LET Y = 1 + 2 * (1 + 2 * (1 + 2 * (1 + 2 * 1)))",
+                           "30 LET E = 1 + 2 * (1 + 2 * (1 + FNA(1)))",
+                           "40 IF 1 + 2 * (1 + 2 * (1 + 2 * (1 + 2 * 1))) > 1 THEN 10",
+                           "50 END",
+                       }));
+  const auto r = f.run({"EIGHT", "/50"}, "20\n\n\n\n");
+  EXPECT_EQ(r.status, 0) << r.text();
+  EXPECT_EQ(r.file("EIGHT.SOA"),
+            "LBL PRT 7 STO 01 RTN\r\n"
+            "LBL ADV ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN\r\n" +
+                block("10", "LBL A\r\nSTO 4 ( 1 + 2 * RCL 04 Y^X 3 ) RTN\r\n") +
+                block("20", "LBL B\r\n( 1 + 2 * ( 1 + 2 * ( 1 + 2 * ( 1 + 2 * 1 ) ) ) ) STO 06\r\n") +
+                block("30", "( 1 + 2 * ( 1 + 2 * ( 1 + 1 A ) ) ) STO 07\r\n") +
+                block("40",
+                      "( 1 + 2 * ( 1 + 2 * ( 1 + 2 * ( 1 + 2 * 1 ) ) ) ) X:T 1 INV GE A\r\n") +
+                block("50", "R/S\r\n"));
 }
 
 // With the lines that need 10: two errors, no pass three; the two lines

@@ -86,6 +86,47 @@ TEST(SwapTest, TwoParameterCallInsideASubscript) {
   EXPECT_EQ(e.s().error_count, 0);
 }
 
+// While the second element's address is computed, register 02 holds the
+// first's. When the second subscript calls a routine that may write
+// register 02, the first address waits on the function stack instead; when
+// the routine clears all registers, no keying holds it and the statement
+// is refused. FNC (label A, one parameter) writes the registers of the
+// case; FNB (label B) has two parameters.
+TEST(SwapTest, FirstAddressWaitsOnTheStackWhenTheSecondSubscriptWritesRegister2) {
+  const int r2 = written_register_bit(2);
+  const int r3 = written_register_bit(3);
+  const WritingCallCase cases[] = {
+      {"10 SWAP X(I), Y(FNC(J))", r3,
+       "( RCL 10 )  SBR PRT RCL 00 STO 02 ( ( RCL 11 ) SBR A )  SBR ADV RC* 02 EX* 00 ST* 02\r\n"},
+      {"10 SWAP X(I), Y(FNC(J))", r2,
+       "( RCL 10 )  SBR PRT RCL 00 OP 21 ST* 01 ( ( RCL 11 ) SBR A )  SBR ADV RC* 01 OP 31 STO 02 "
+       "RC* 02 EX* 00 ST* 02\r\n"},
+      {"10 SWAP X(I), Z(1,FNC(J))", r2,
+       "( RCL 10 )  SBR PRT RCL 00 OP 21 ST* 01 (  (  1   ) * 6 +  ( ( RCL 11 ) SBR A )  )  "
+       "SBR WRT RC* 01 OP 31 STO 02 RC* 02 EX* 00 ST* 02\r\n"},
+      // A call in the first subscript runs before the address is held; the
+      // second operand a scalar holds nothing across a call.
+      {"10 SWAP X(FNC(I)), Y(J)", r2,
+       "( ( RCL 10 ) SBR A )  SBR PRT RCL 00 STO 02 ( RCL 11 )  SBR ADV RC* 02 EX* 00 ST* 02\r\n"},
+      {"10 SWAP A, X(FNC(J))", r2, "( ( RCL 11 ) SBR A )  SBR PRT RCL 12 EX* 00 STO 12\r\n"},
+      // The push of the address counts toward the function stack's 5.
+      {"10 SWAP X(I), Y(FNC(1) + FNB(1, FNB(2, FNB(3, FNB(4, 5)))))", r2, nullptr},
+      {"10 SWAP X(I), Y(FNC(1) + FNB(1, FNB(2, FNB(3, FNB(4, FNB(5, 6))))))", r2, nullptr, 1},
+      {"10 SWAP X(I), Y(FNC(J))", kClearsAllRegisters, "", 1},
+  };
+  for (const WritingCallCase& c : cases) {
+    Pass2Env e;
+    declare_program(e);
+    e.add_writing_functions("FNC(", c.writes);
+    const std::string keys = translate_one(e, c.line);
+    if (c.keys != nullptr) {
+      EXPECT_EQ(keys, c.keys) << c.line;
+    }
+    EXPECT_EQ(e.s().error_count, c.errors) << c.line << "\n" << keys;
+    EXPECT_EQ(e.s().function_stack_held, 0) << c.line;
+  }
+}
+
 // The keys are written as far as the rules go, then STATEMENT ERROR.
 TEST(SwapTest, MalformedStatements) {
   const Case cases[] = {
