@@ -175,18 +175,6 @@ int first_code(std::string_view t) {
   return t.empty() ? 0 : static_cast<unsigned char>(t.front());
 }
 
-bool is_digit_string(std::string_view t) {
-  if (t.empty()) {
-    return false;
-  }
-  for (char ch : t) {
-    if (!is_digit_char(static_cast<unsigned char>(ch))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 bool is_arithmetic_token(std::string_view t) {
   return t == "+" || t == "-" || t == "*" || t == "/" || t == "^";
 }

@@ -34,7 +34,5 @@ int statement_column(const Run& r);
 bool is_arithmetic_token(std::string_view t);
 // The code of the first character of a token, 0 for an empty one.
 int first_code(std::string_view t);
-// A token of digits only (not empty).
-bool is_digit_string(std::string_view t);
 
 }  // namespace zyl59

@@ -95,17 +95,7 @@ int operation_level(const std::string& key) {
 
 // The register that an operand word names, -1 when it is no number.
 int register_number(const std::string& word) {
-  if (word.empty() || word.size() > 2) {
-    return -1;
-  }
-  int n = 0;
-  for (char c : word) {
-    if (c < '0' || c > '9') {
-      return -1;
-    }
-    n = n * 10 + (c - '0');
-  }
-  return n;
+  return word.size() <= 2 && is_digit_string(word) ? std::stoi(word) : -1;
 }
 
 std::string word_at(const std::vector<std::string>& words, std::size_t i) {

@@ -1,11 +1,8 @@
 // translate_line and the statements that need no expression.
-#include <algorithm>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "pass1/pass1.h"
-#include "pass1/tokenizer.h"
 #include "pass2/listing.h"
 #include "pass2/pass2.h"
 #include "pass2/pending_parentheses.h"
@@ -23,15 +20,11 @@ std::optional<int> listed_register(const RunState& s) {
   if (s.token_count == 3) {
     return 0;
   }
-  if (s.token_count != 4 || !is_digit_string(s.TokenList(4))) {
+  const std::string& operand = s.TokenList(4);
+  if (s.token_count != 4 || !is_digit_string(operand) || numeric_value(operand) > 99) {
     return std::nullopt;
   }
-  std::string_view digits = s.TokenList(4);
-  digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
-  if (digits.size() > 2) {
-    return std::nullopt;
-  }
-  return digits.empty() ? 0 : std::stoi(std::string(digits));
+  return static_cast<int>(numeric_value(operand));
 }
 
 bool is_restore_numeric(const RunState& s) {

@@ -94,9 +94,8 @@ double numeric_value(std::string_view text) {
 
 namespace {
 
-bool is_digits(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+// Digits only; the empty text too.
+bool is_digits(std::string_view text) { return text.empty() || is_digit_string(text); }
 
 // The significant digits rounded half up to 8; a carry past the first
 // digit (99999999.5 to 100000000) adds one to the exponent.
@@ -189,6 +188,11 @@ bool starts_with(std::string_view text, std::string_view prefix) { return text.s
 bool ends_with(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }
 bool contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
+}
+
+bool is_digit_string(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace zyl59

@@ -30,5 +30,7 @@ std::string trim_blanks(std::string_view text);
 bool starts_with(std::string_view text, std::string_view prefix);
 bool ends_with(std::string_view text, std::string_view suffix);
 bool contains(std::string_view text, std::string_view part);
+// A text of digits "0" to "9" only, not empty.
+bool is_digit_string(std::string_view text);
 
 }  // namespace zyl59
