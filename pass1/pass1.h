@@ -36,6 +36,9 @@ void report_error(Run& r);
 void report_at(Run& r, int column, int number);
 // A caret and "TRANSLATION ERROR" where the cursor stands; one more error.
 void report_translation_error(Run& r);
+// Shows a report that was held back with a statement's output, as
+// report_error or report_translation_error shows it.
+void show_report(Run& r, const HeldOutput& report);
 // Adds n to the error count, saturating at 32767.
 void count_errors(Run& r, int n);
 

@@ -15,14 +15,10 @@ void emit_keystrokes(Run& r, std::string_view text, int line_end) {
   if (tilde != std::string::npos) {
     piece.replace(tilde, 1, "+/-");
   }
-  if (r.s.keys_withheld_flag == kFalse) {
-    r.con.color(15, 0);
-    r.con.print(piece);
-    if (line_end == 1) {
-      r.con.line_end();
-    }
-    r.con.color(7, 0);
-    r.files.write(2, piece, line_end == 1);
+  if (r.s.held_output_flag != kFalse) {
+    r.s.HeldOutputList.push_back({HeldOutput::Kind::keys, piece, line_end, 0, 0});
+  } else {
+    show_keystrokes(r, piece, line_end);
   }
   r.s.measured_keys += piece;
   if (line_end == 1) {
@@ -33,6 +29,16 @@ void emit_keystrokes(Run& r, std::string_view text, int line_end) {
     r.s.listing_line_open = kTrue;
     r.s.open_listing_line += piece;
   }
+}
+
+void show_keystrokes(Run& r, const std::string& piece, int line_end) {
+  r.con.color(15, 0);
+  r.con.print(piece);
+  if (line_end == 1) {
+    r.con.line_end();
+  }
+  r.con.color(7, 0);
+  r.files.write(2, piece, line_end == 1);
 }
 
 std::string key_digits(std::string_view text) {

@@ -10,6 +10,9 @@
 
 namespace zyl59 {
 
+// Shows a piece of keystroke text on the screen in white and writes it to
+// the keystroke listing, ending the line when line_end is 1.
+void show_keystrokes(Run& r, const std::string& piece, int line_end);
 // The text with one key per word: "EE" and "+/-" are copied whole, every
 // other character is followed by a blank unless it is a blank itself.
 // "12.5" gives "1 2 . 5 ", " 24" gives " 2 4 ".

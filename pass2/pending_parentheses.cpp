@@ -204,6 +204,21 @@ bool within_limits(const KeysMeasure& m) {
   return m.parentheses <= kMaxPendingParentheses && m.operations <= kMaxPendingOperations;
 }
 
+// Ends the hold of the statement's output and shows and writes it in its
+// order: the keys only when with_keys is set, the reports always.
+void release_held_output(Run& r, bool with_keys) {
+  r.s.held_output_flag = kFalse;
+  const std::vector<HeldOutput> held = std::move(r.s.HeldOutputList);
+  r.s.HeldOutputList.clear();
+  for (const HeldOutput& h : held) {
+    if (h.kind != HeldOutput::Kind::keys) {
+      show_report(r, h);
+    } else if (with_keys) {
+      show_keystrokes(r, h.keys, h.line_end);
+    }
+  }
+}
+
 }  // namespace
 
 KeysMeasure measure_keys(const RunState& s, std::string_view keys) {
@@ -251,40 +266,32 @@ void note_function_measure(RunState& s, int f, const KeysMeasure& m) {
 }
 
 std::optional<KeysMeasure> translate_within_limits(Run& r, void (*translate)(Run&)) {
-  std::optional<KeysMeasure> measure;
-  bool fits = true;
-  {
-    // The trial leaves no trace: the state is put back as it was. The keys
-    // measured start empty, so that the copy holds none of earlier lines.
-    r.s.measured_keys.clear();
-    r.s.no_sound_keying_flag = kFalse;
-    RunState before = r.s;
-    r.s.keys_withheld_flag = kTrue;
-    r.s.reports_withheld_flag = kTrue;
-    try {
-      translate(r);
-      measure = measure_keys(r.s, r.s.measured_keys);
-      fits = within_limits(*measure) && r.s.no_sound_keying_flag == kFalse;
-    } catch (...) {
-      // A run-ending failure: the translation below meets it again, with
-      // the same output before it as without the trial.
-      measure.reset();
-    }
-    r.s = std::move(before);
-  }
-  if (fits) {
+  RunState& s = r.s;
+  const int line_open = s.listing_line_open;
+  const std::string open_line = s.open_listing_line;
+  s.measured_keys.clear();
+  s.no_sound_keying_flag = kFalse;
+  s.HeldOutputList.clear();
+  s.held_output_flag = kTrue;
+  try {
     translate(r);
+  } catch (...) {
+    // A failure that ends the run: what the statement made before it is
+    // shown and written first, as it would be without the hold.
+    release_held_output(r, true);
+    throw;
+  }
+  const KeysMeasure measure = measure_keys(s, s.measured_keys);
+  if (within_limits(measure) && s.no_sound_keying_flag == kFalse) {
+    release_held_output(r, true);
     return measure;
   }
-  // Withheld keys leave the listing as the statement found it.
-  const int line_open = r.s.listing_line_open;
-  const std::string open_line = r.s.open_listing_line;
-  r.s.keys_withheld_flag = kTrue;
-  translate(r);
-  r.s.keys_withheld_flag = kFalse;
-  r.s.no_sound_keying_flag = kFalse;
-  r.s.listing_line_open = line_open;
-  r.s.open_listing_line = open_line;
+  // The keys are dropped and leave the listing as the statement found it;
+  // the statement's other effects and its own reports stay.
+  release_held_output(r, false);
+  s.no_sound_keying_flag = kFalse;
+  s.listing_line_open = line_open;
+  s.open_listing_line = open_line;
   report_translation_error(r);
   return std::nullopt;
 }

@@ -60,17 +60,14 @@ void note_routine_measures(RunState& s, std::string_view keys);
 // register written.
 void note_function_measure(RunState& s, int f, const KeysMeasure& m);
 
-// Translates the current line's statement with translate when its keys
-// need at most 9 parentheses and 8 operations pending at once and its
-// translator found a sound keying. The keys are first tried with nothing
-// shown or written and the state put back afterwards; the statement is
-// then translated as it would be without the check, so its listing and
-// screen output are unchanged. A statement that needs more writes no
-// keys: it is translated with its keys withheld (its other effects and its
-// own error reports stay) and a TRANSLATION ERROR follows.
-// Returns the statement's measure; nothing when it was refused, or when
-// the trial met a failure that ends the run (the translation then meets
-// it again).
+// Translates the current line's statement with translate, once, holding
+// back what it shows and writes until its keys are measured. When they
+// need at most 9 parentheses and 8 operations pending at once and the
+// translator found a sound keying, the held output is shown and written as
+// it came. Otherwise the statement writes no keys: its held reports are
+// shown, its keys dropped, the listing's open line put back as the
+// statement found it (its other effects stay), and a TRANSLATION ERROR
+// follows. Returns the statement's measure; nothing when it was refused.
 std::optional<KeysMeasure> translate_within_limits(Run& r, void (*translate)(Run&));
 
 }  // namespace zyl59

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tables/checked_table.h"
 
@@ -16,6 +17,18 @@ inline constexpr int kFalse = 0;
 inline constexpr int written_register_bit(int n) { return 1 << n; }
 inline constexpr int kClearsAllRegisters =
     1 << 4 | written_register_bit(1) | written_register_bit(2) | written_register_bit(3);
+
+// One piece of a statement's output while it is held back: a piece of
+// keystroke text with its line end, or an error report with its column and
+// message number (a translation error has no column of its own).
+struct HeldOutput {
+  enum class Kind { keys, report, translation_report };
+  Kind kind = Kind::keys;
+  std::string keys;
+  int line_end = 0;
+  int column = 0;
+  int number = 0;
+};
 
 struct RunState {
   // --- Built-in constant tables, filled at start-up ---------------------
@@ -136,11 +149,12 @@ struct RunState {
   // Every piece of keystroke text written since the last measure began,
   // line ends as line feeds.
   std::string measured_keys;
-  // While a statement's keys are tried before they are written: -1 while
-  // emit_keystrokes writes neither the screen nor the listing, and while
-  // the error reports show nothing (the error count still grows).
-  int keys_withheld_flag = kFalse;
-  int reports_withheld_flag = kFalse;
+  // While a statement is translated, its output waits here until its keys
+  // are measured: -1 while emit_keystrokes and the error reports add to
+  // the HeldOutputList in their order instead of showing and writing (the
+  // error count grows at once).
+  int held_output_flag = kFalse;
+  std::vector<HeldOutput> HeldOutputList;
   // -1 when the statement's translator finds no sound keying for it: a
   // routine that it calls while it holds a register (an element target's
   // address, SWAP's first element, a pushed argument) may change that
