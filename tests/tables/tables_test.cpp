@@ -96,5 +96,33 @@ TEST(TextTest, NumericValue) {
   EXPECT_EQ(number_text(0), " 0");
 }
 
+// The form of a number token: digits with at most one point, then an
+// optional exponent of "E", an optional "-" and digits.
+TEST(TextTest, NumberParts) {
+  const struct {
+    const char* token;
+    const char* whole;
+    const char* fraction;
+    const char* exponent;  // "-" before the digits of a negative one
+  } numbers[] = {
+      {"12", "12", "", ""},       {"1.5", "1", "5", ""},     {"5.", "5", "", ""},
+      {".5", "", "5", ""},        {"0.5E-3", "0", "5", "-3"}, {"1E5", "1", "", "5"},
+      {"007E012", "007", "", "012"},
+  };
+  for (const auto& n : numbers) {
+    const auto p = number_parts(n.token);
+    ASSERT_TRUE(p.has_value()) << n.token;
+    EXPECT_EQ(p->whole, n.whole) << n.token;
+    EXPECT_EQ(p->fraction, n.fraction) << n.token;
+    EXPECT_EQ((p->negative_exponent ? "-" : "") + std::string(p->exponent), n.exponent)
+        << n.token;
+    EXPECT_EQ(p->has_exponent, *n.exponent != '\0') << n.token;
+  }
+  for (const char* t : {"", ".", "1.2.3", "1E", "1E-", "1E5E6", "1E5.5", "1E+5", "1D3", "2A",
+                        "E5", ".E5", "1-5", "1 5", "0.5E-3X"}) {
+    EXPECT_FALSE(number_parts(t).has_value()) << t;
+  }
+}
+
 }  // namespace
 }  // namespace zyl59
