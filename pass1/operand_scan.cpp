@@ -115,9 +115,9 @@ void check_constant(Run& r, int p) {
   }
   // Digits with at most one decimal point, then an optional exponent: "E",
   // an optional minus and its digits. Anything else (1.2.3, 1E, 1E5E6,
-  // 1E+5) would be keyed into something the calculator reads otherwise.
-  // The form is read in one pass, whatever the token's length.
-  if (!number_parts(t)) {
+  // 1E+5) would be keyed into something the calculator reads otherwise, and
+  // a value beyond its range (1E100, 1E-100) into another value.
+  if (!number_parts(t) || is_beyond_calculator_range(t)) {
     report_at_statement_column(r, 7);
   }
 }

@@ -194,6 +194,15 @@ DecimalValue decimal_value(const NumberParts& number) {
   return v;
 }
 
+bool is_beyond_calculator_range(std::string_view token) {
+  const std::optional<NumberParts> parts = number_parts(token);
+  if (!parts) {
+    return false;
+  }
+  const DecimalValue v = decimal_value(*parts);
+  return !v.significant.empty() && (v.exponent > 99 || v.exponent < -99);
+}
+
 std::string calculator_number_text(std::string_view number) {
   const std::optional<NumberParts> parts = number_parts(number);
   if (!parts || parts->whole.empty()) {
@@ -202,10 +211,10 @@ std::string calculator_number_text(std::string_view number) {
   const std::string_view whole = parts->whole;
   const std::size_t whole_zeros = std::min(whole.find_first_not_of('0'), whole.size());
   const std::size_t counted = whole.size() - whole_zeros + parts->fraction.size();
-  if (counted <= (parts->has_exponent ? 8U : 10U)) {
+  if (counted <= (parts->has_exponent ? 8U : 10U) && parts->exponent.size() <= 2) {
     return std::string(number);
   }
-  // Such an exponent names no value a calculator holds: keyed as written.
+  // Such an exponent is keyed as written; pass one refuses the constant.
   if (significant_exponent(parts->exponent).size() > kLongestExponent) {
     return std::string(number);
   }

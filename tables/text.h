@@ -36,14 +36,18 @@ struct DecimalValue {
   long long exponent = 0;
 };
 DecimalValue decimal_value(const NumberParts& number);
+// A number token whose value, rounded to 8 digits, the calculator cannot
+// hold: a magnitude of 1E100 or more, or one below 1E-99 that is not zero.
+bool is_beyond_calculator_range(std::string_view token);
 // A number token in a form whose keys the calculator takes whole. It takes
 // at most 10 digits as a number is keyed, and EE starts the exponent only
-// after a mantissa of at most 8 digits; the leading zeros of the integer
-// part count for neither. A token that fits, or that is no such number,
-// comes back unchanged. Any other becomes its value with one digit before
-// the point, rounded half up to 8 significant digits, without trailing
-// zeros, and an exponent: "12345678901" gives "1.2345679E10",
-// "0.000001234567886" gives "1.2345679E-6".
+// after a mantissa of at most 8 digits (the leading zeros of the integer
+// part count for neither); the exponent keeps only its last two digits. A
+// token that fits, or that is no such number, comes back unchanged. Any
+// other becomes its value with one digit before the point, rounded half up
+// to 8 significant digits, without trailing zeros, and an exponent:
+// "12345678901" gives "1.2345679E10", "0.000001234567886" gives
+// "1.2345679E-6", "0.001E102" gives "1E99".
 std::string calculator_number_text(std::string_view number);
 // Without leading and trailing blanks.
 std::string trim_blanks(std::string_view text);

@@ -332,6 +332,9 @@ TEST(PassOneRunTest, NumbersOfAnyLengthEndInAListingOrAReport) {
       {"two points", "10 LET A=1." + zeros + ".5", "", 6},
       {"a second exponent", "10 LET A=1E" + zeros + "E5", "", 6},
       {"a letter at the end", "10 LET A=" + zeros + "X", "", 6},
+      {"beyond the calculator's range", "10 LET A=1" + zeros, "", 6},
+      {"back in range by its exponent", "10 LET A=0." + zeros + "1E50001",
+       "( 1 EE 0 INV EE ) STO 04", 0},
   };
   for (const auto& c : cases) {
     Kv4Folder f;
