@@ -23,6 +23,14 @@ int last_code(const std::string& t) {
   return t.empty() ? 0 : static_cast<unsigned char>(t.back());
 }
 
+// A token that begins as a number does: with a digit, or with a point and
+// a digit (.5E-3, whose "0" the rewrites put in front later).
+bool begins_as_number(const std::string& t) {
+  const int first = first_code(t);
+  return is_digit_char(first) ||
+         (first == '.' && t.size() > 1 && is_digit_char(static_cast<unsigned char>(t[1])));
+}
+
 // Puts text at position pos; the tokens from pos on move up by one.
 void insert_token(RunState& s, int pos, const std::string& text) {
   for (int j = s.token_count; j >= pos; --j) {
@@ -191,7 +199,7 @@ void glue_exponent_sign(Run& r) {
   RunState& s = r.s;
   const std::string t = s.TokenList.peek(s.token_count);
   const int l = last_code(t);
-  s.glue_flag = (is_digit_char(first_code(t)) && (l == 'E' || l == 'D')) ? kTrue : kFalse;
+  s.glue_flag = (begins_as_number(t) && (l == 'E' || l == 'D')) ? kTrue : kFalse;
 }
 
 void check_character(Run& r) {

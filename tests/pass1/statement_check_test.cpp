@@ -574,6 +574,13 @@ TEST(ClassifyStatementTest, OperandScan) {
                   caret(9, "CONSTANT ERROR")},
        .variables = {"A"},
        .jumps = {"170"}},
+      // A number may begin with its point, whatever the sign of its exponent.
+      {.lines = {"190 LET A = .5E-3 + .8E-36 - .05E-3 + .5E3 + 0.5E-3",
+                 "200 DATA .5E-3, -.25E-2"},
+       .screen = {"190 LET A = .5E-3 + .8E-36 - .05E-3 + .5E3 + 0.5E-3",
+                  "200 DATA .5E-3, -.25E-2"},
+       .variables = {"A"},
+       .data = {"0.5E-3:0", "-0.25E-2:0"}},
       {.lines = {"110 LET A = B", "120 LET B = A"},
        .screen = {"110 LET A = B", "120 LET B = A"},
        .variables = {"A", "B"}},

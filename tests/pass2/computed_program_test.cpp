@@ -32,6 +32,12 @@
 //   of lines 100 and 210 and the first element of the SWAP of line 150
 //   wait on the function stack; line 190, whose FNB writes no register 3,
 //   keeps register 3. It prints 6, 3, 6, 7, 5, 4, 9 and 4.
+// EXPONENTS: constants written from their point with a negative exponent
+//   (.5E-3, -.25E-2, .8E-36, .05E-3) keyed as from "0." (line 50 prints
+//   0.5), in DATA and in expressions; constants inside the calculator's
+//   range written with a longer exponent keyed from their value: C =
+//   0.001E102 is 1E99, D = -1000E-102 is -1E-99, H = 1E99 - 1E-99; G keeps
+//   the keys of 0.5E-3 and .5E3.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -72,6 +78,9 @@ TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
       {"HELDREG", "\n\n\n\n", " Number of steps occupied     : 311",
        " Partition for data registers : 3 OP 17 with 720 steps available.", "RAD CMS SBR DSZ"},
+      {"EXPONENTS", "\n\n\n", " Number of steps occupied     : 221",
+       " Partition for data registers : 3 OP 17 with 720 steps available.",
+       "RAD CMS SBR PRT E' [to initialize DATA]"},
   };
   const std::string indent(24, ' ');
   for (const Report& rep : reports) {
