@@ -316,6 +316,10 @@ TEST(PassOneRunTest, NumbersOfAnyLengthEndInAListingOrAReport) {
   for (int i = 0; i < 25000; ++i) {
     zeros_and_nuls += std::string("0") + '\0';
   }
+  std::string signed_letters;
+  for (int i = 0; i < 25000; ++i) {
+    signed_letters += "E-";
+  }
   std::string keyed_zeros;
   for (int i = 0; i < 50000; ++i) {
     keyed_zeros += "0 ";
@@ -332,6 +336,7 @@ TEST(PassOneRunTest, NumbersOfAnyLengthEndInAListingOrAReport) {
       {"two points", "10 LET A=1." + zeros + ".5", "", 6},
       {"a second exponent", "10 LET A=1E" + zeros + "E5", "", 6},
       {"a letter at the end", "10 LET A=" + zeros + "X", "", 6},
+      {"a minus glued after every exponent letter", "10 LET A=.1" + signed_letters + "5", "", 6},
       {"beyond the calculator's range", "10 LET A=1" + zeros, "", 6},
       {"back in range by its exponent", "10 LET A=0." + zeros + "1E50001",
        "( 1 EE 0 INV EE ) STO 04", 0},
