@@ -138,6 +138,39 @@ std::string_view significant_exponent(std::string_view digits) {
 constexpr std::size_t kLongestExponent = 15;
 constexpr long long kBeyondAnyExponent = 10'000'000'000'000'000LL;
 
+// A number's value as the calculator holds it, found by decimal arithmetic
+// on its digits: the significant digits rounded half up to 8, without
+// trailing zeros (empty for zero), and the power of ten of the first.
+struct DecimalValue {
+  std::string significant;
+  long long exponent = 0;
+};
+
+DecimalValue decimal_value(const NumberParts& number) {
+  DecimalValue v;
+  const std::string_view exponent_digits = significant_exponent(number.exponent);
+  if (exponent_digits.size() > kLongestExponent) {
+    v.exponent = kBeyondAnyExponent;
+  } else if (!exponent_digits.empty()) {
+    v.exponent = std::stoll(std::string(exponent_digits));
+  }
+  if (number.negative_exponent) {
+    v.exponent = -v.exponent;
+  }
+  const std::string digits = std::string(number.whole) + std::string(number.fraction);
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) {
+    v.exponent = 0;
+    return v;
+  }
+  v.significant = digits.substr(first);
+  v.exponent += static_cast<long long>(v.significant.size()) - 1 -
+                static_cast<long long>(number.fraction.size());
+  round_to_eight_digits(v.significant, v.exponent);
+  v.significant.erase(v.significant.find_last_not_of('0') + 1);
+  return v;
+}
+
 }  // namespace
 
 std::optional<NumberParts> number_parts(std::string_view token) {
@@ -167,31 +200,6 @@ std::optional<NumberParts> number_parts(std::string_view token) {
     return std::nullopt;
   }
   return p;
-}
-
-DecimalValue decimal_value(const NumberParts& number) {
-  DecimalValue v;
-  const std::string_view exponent_digits = significant_exponent(number.exponent);
-  if (exponent_digits.size() > kLongestExponent) {
-    v.exponent = kBeyondAnyExponent;
-  } else if (!exponent_digits.empty()) {
-    v.exponent = std::stoll(std::string(exponent_digits));
-  }
-  if (number.negative_exponent) {
-    v.exponent = -v.exponent;
-  }
-  const std::string digits = std::string(number.whole) + std::string(number.fraction);
-  const std::size_t first = digits.find_first_not_of('0');
-  if (first == std::string::npos) {
-    v.exponent = 0;
-    return v;
-  }
-  v.significant = digits.substr(first);
-  v.exponent += static_cast<long long>(v.significant.size()) - 1 -
-                static_cast<long long>(number.fraction.size());
-  round_to_eight_digits(v.significant, v.exponent);
-  v.significant.erase(v.significant.find_last_not_of('0') + 1);
-  return v;
 }
 
 bool is_beyond_calculator_range(std::string_view token) {

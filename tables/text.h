@@ -28,16 +28,8 @@ struct NumberParts {
 // The parts of a text of that form, read in one pass; nothing for any other
 // text (1.2.3, 1E, 1E5E6, 1E+5, 2A).
 std::optional<NumberParts> number_parts(std::string_view token);
-// A number's value as the calculator holds it, found by decimal arithmetic
-// on its digits: the significant digits rounded half up to 8, without
-// trailing zeros (empty for zero), and the power of ten of the first.
-struct DecimalValue {
-  std::string significant;
-  long long exponent = 0;
-};
-DecimalValue decimal_value(const NumberParts& number);
-// A number token whose value, rounded to 8 digits, the calculator cannot
-// hold: a magnitude of 1E100 or more, or one below 1E-99 that is not zero.
+// A number token whose value, rounded half up to 8 digits by decimal
+// arithmetic on its digits, the calculator cannot hold: a magnitude of 1E100 or more, or one below 1E-99 that is not zero.
 bool is_beyond_calculator_range(std::string_view token);
 // A number token in a form whose keys the calculator takes whole. It takes
 // at most 10 digits as a number is keyed, and EE starts the exponent only
