@@ -7,6 +7,7 @@
 
 #include "pass1/pass1.h"
 #include "pass2/listing.h"
+#include "pass3/key_words.h"
 #include "pass3/rewrite_rules.h"
 #include "tables/text.h"
 
@@ -14,30 +15,32 @@ namespace zyl59 {
 
 namespace {
 
+// One word of keys, and whether it is an operand of the key before it (a
+// register, flag or program number, a label key) rather than a key.
+struct Word {
+  std::string text;
+  bool operand = false;
+};
+
 // The words of the keys as the finished listing holds them: pass three
 // rewrites every keystroke line (it drops the brackets around a lone digit
 // or a recall of a low register, and turns "SBR A" into the user key A).
-std::vector<std::string> key_words(std::string_view keys) {
-  std::vector<std::string> words;
+std::vector<Word> key_words(std::string_view keys) {
+  std::vector<Word> words;
   std::size_t start = 0;
   while (start < keys.size()) {
     std::size_t end = keys.find('\n', start);
     if (end == std::string_view::npos) {
       end = keys.size();
     }
-    const std::string line = trim_blanks(std::string(keys.substr(start, end - start)));
+    const std::string line = trim_blanks(keys.substr(start, end - start));
     start = end + 1;
     if (line.empty()) {
       continue;
     }
-    std::string word;
-    for (char c : optimize_line(line) + " ") {
-      if (c != ' ') {
-        word.push_back(c);
-      } else if (!word.empty()) {
-        words.push_back(word);
-        word.clear();
-      }
+    const std::string optimized = optimize_line(line);
+    for (const KeyWord& w : split_key_words(optimized)) {
+      words.push_back({std::string(w.text), w.is_operand()});
     }
   }
   return words;
@@ -53,19 +56,6 @@ bool is_user_key(const std::string& key) {
     }
   }
   return false;
-}
-
-// The words after a key that are its operands (a register, flag or
-// program number, a label key) rather than keys of their own.
-int operand_words(const std::string& key) {
-  if (key == "LBL" || key == "GTO" || key == "SBR" || key == "GE" || key == "EQ" ||
-      key == "PGM") {
-    return 1;
-  }
-  if (key == "DSZ" || key == "IFF") {
-    return 2;
-  }
-  return 0;
 }
 
 // The label slot whose key is the word, 0 when none is.
@@ -98,8 +88,8 @@ int register_number(const std::string& word) {
   return word.size() <= 2 && is_digit_string(word) ? std::stoi(word) : -1;
 }
 
-std::string word_at(const std::vector<std::string>& words, std::size_t i) {
-  return i < words.size() ? words[i] : std::string();
+std::string word_at(const std::vector<Word>& words, std::size_t i) {
+  return i < words.size() ? words[i].text : std::string();
 }
 
 // What is pending while words run, from nothing pending.
@@ -109,8 +99,8 @@ class PendingCount {
 
   // Runs the key at words[i] with its operands; returns the position of
   // the next key.
-  std::size_t run(const std::vector<std::string>& words, std::size_t i) {
-    const std::string& key = words[i];
+  std::size_t run(const std::vector<Word>& words, std::size_t i) {
+    const std::string& key = words[i].text;
     if (key == "(") {
       operations_.emplace_back();
       note_deepest(0, 0);
@@ -131,7 +121,10 @@ class PendingCount {
     }
     // "PGM nn" makes the next key one of the library program's.
     other_program_ = key == "PGM";
-    return i + 1 + static_cast<std::size_t>(operand_words(key));
+    do {
+      ++i;
+    } while (i < words.size() && words[i].operand);
+    return i;
   }
 
   const KeysMeasure& measure() const { return deepest_; }
@@ -177,8 +170,8 @@ class PendingCount {
     }
   }
 
-  void note_write(const std::vector<std::string>& words, std::size_t i) {
-    const std::string& key = words[i];
+  void note_write(const std::vector<Word>& words, std::size_t i) {
+    const std::string& key = words[i].text;
     const std::string operand = word_at(words, i + 1);
     if (key == "CMS") {
       deepest_.writes |= kClearsAllRegisters;
@@ -214,7 +207,7 @@ bool within_limits(const KeysMeasure& m) {
 }  // namespace
 
 KeysMeasure measure_keys(const RunState& s, std::string_view keys) {
-  const std::vector<std::string> words = key_words(keys);
+  const std::vector<Word> words = key_words(keys);
   PendingCount count(s);
   for (std::size_t i = 0; i < words.size();) {
     i = count.run(words, i);
@@ -223,7 +216,7 @@ KeysMeasure measure_keys(const RunState& s, std::string_view keys) {
 }
 
 void note_routine_measures(RunState& s, std::string_view keys) {
-  const std::vector<std::string> words = key_words(keys);
+  const std::vector<Word> words = key_words(keys);
   int slot = 0;
   PendingCount count(s);
   const auto note = [&s, &slot, &count] {
@@ -234,9 +227,9 @@ void note_routine_measures(RunState& s, std::string_view keys) {
     }
   };
   for (std::size_t i = 0; i < words.size();) {
-    if (words[i] == "LBL" && i + 1 < words.size()) {
+    if (words[i].text == "LBL" && i + 1 < words.size()) {
       note();
-      slot = label_slot(s, words[i + 1]);
+      slot = label_slot(s, words[i + 1].text);
       count.restart();
     }
     i = count.run(words, i);

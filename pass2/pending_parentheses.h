@@ -44,9 +44,10 @@ struct KeysMeasure {
 //   LabelOperationTable and LabelWriteTable entries) comes on top of
 //   what is pending; a routine of a library program ("PGM nn" before the
 //   SBR) is taken to need nothing.
-// The word after LBL, GTO, SBR, GE, EQ and PGM, and the two words after
-// DSZ and IFF (register or flag, then label), are operands, not keys: a
-// label key "(", ")", "+" or "=" opens, closes or waits for nothing.
+// The operands of a key, as the optimizer's rewrites know them (the label
+// after a jump, the flag or register and the label after IFF and DSZ, the
+// program number after PGM), are no keys: a label key "(", ")", "+" or
+// "=" opens, closes or waits for nothing.
 KeysMeasure measure_keys(const RunState& s, std::string_view keys);
 
 // Notes in the label tables, for every "LBL k" of the keys (the support

@@ -1,9 +1,12 @@
 #include "pass3/rewrite_rules.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "pass1/pass1.h"
+#include "pass3/key_words.h"
 #include "pass3/pass3.h"
 #include "tables/text.h"
 
@@ -50,23 +53,221 @@ bool is_operand_key(std::string_view word) {
   return false;
 }
 
-}  // namespace
+// A keystroke line as the rules rewrite it. No rule changes an operand of a
+// key that stands before the text it matches: the label after a jump, and
+// the flag or register of IFF and DSZ, stay as pass two wrote them (a label
+// such as "(", "X:T" or "SBR" is no key there). A rule may change a key
+// together with its own operands: the call "SBR A" becomes the user key A,
+// the flag of "IFF 5" is widened to "05".
+class RuleLine {
+ public:
+  explicit RuleLine(std::string& text) : text_(text) {}
 
-std::string reduce_double_blanks(const std::string& line) {
-  std::string t = line;
-  replace_all(1, t, "  ", " ");
-  replace_all(1, t, "  ", " ");
-  return t;
+  const std::string& text() const { return text_; }
+
+  // Whether the n characters at index p may be rewritten.
+  bool may_rewrite(std::size_t p, std::size_t n) {
+    if (!words_) {
+      words_ = split_key_words(text_);
+    }
+    for (const KeyWord& w : *words_) {
+      if (w.position >= p + n) {
+        break;
+      }
+      if (w.position + w.text.size() > p && w.is_operand() && w.key_position < p) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // replace_all from position 1, but for the occurrences that may be
+  // rewritten only.
+  bool replace(std::string_view pattern, std::string_view replacement) {
+    const std::size_t n = pattern.size();
+    return changed(replace_where(text_, 0, pattern, replacement,
+                                 [this, n](std::size_t p) { return may_rewrite(p, n); }));
+  }
+  // replace_all from position 1 of a pattern of blanks, which no word
+  // overlaps.
+  void replace_blanks(std::string_view pattern, std::string_view replacement) {
+    changed(replace_where(text_, 0, pattern, replacement, nullptr));
+  }
+  void replace_at(std::size_t p, std::size_t n, std::string_view replacement) {
+    text_.replace(p, n, replacement);
+    changed(true);
+  }
+  void drop_trailing_blanks() {
+    const std::size_t last = text_.find_last_not_of(' ');
+    const std::size_t size = last == std::string::npos ? 0 : last + 1;
+    if (size != text_.size()) {
+      text_.erase(size);
+      changed(true);
+    }
+  }
+
+ private:
+  bool changed(bool replaced) {
+    if (replaced) {
+      words_.reset();
+    }
+    return replaced;
+  }
+
+  std::string& text_;
+  // The words of the text, split when a rule first asks; they point into
+  // the text, so every change drops them.
+  std::optional<std::vector<KeyWord>> words_;
+};
+
+// One replacement of a rule family. When only_at_line_end is set, the
+// replacement is made only in a line that ends with that text.
+struct Rewrite {
+  std::string pattern;
+  std::string replacement;
+  std::string only_at_line_end;
+};
+
+// A family of rewrites: members in their order, each with its replacements
+// in their order. Every pattern of member m holds a text by which one scan
+// of the line tells which members can match: bit m of candidates(line).
+// The members that cannot match are passed over; the others run exactly as
+// if all ran. After a change the candidates are looked for again.
+template <std::size_t N>
+void rewrite_family(RuleLine& line, const std::array<std::vector<Rewrite>, N>& members,
+                    unsigned (*candidates)(std::string_view)) {
+  // The first replacement of a family drops the line's trailing blanks,
+  // whether it matches or not.
+  line.drop_trailing_blanks();
+  unsigned mask = candidates(line.text());
+  for (std::size_t m = 0; m < N && mask != 0; ++m) {
+    if ((mask & (1u << m)) == 0) {
+      continue;
+    }
+    bool changed = false;
+    for (const Rewrite& w : members[m]) {
+      if (w.only_at_line_end.empty() || ends_with(line.text(), w.only_at_line_end)) {
+        changed = line.replace(w.pattern, w.replacement) || changed;
+      }
+    }
+    if (changed) {
+      mask = candidates(line.text());
+    }
+  }
 }
 
-std::string rewrite_squares(const std::string& line) {
-  static const std::string pattern = "Y^X 2";
-  std::string t = line;
+// Rule 4's members, letters A to E: every pattern holds "SBR " and the
+// letter.
+unsigned user_key_candidates(std::string_view t) {
+  unsigned mask = 0;
+  for (std::size_t p = t.find("SBR "); p != std::string_view::npos; p = t.find("SBR ", p + 1)) {
+    if (p + 4 < t.size() && t[p + 4] >= 'A' && t[p + 4] <= 'E') {
+      mask |= 1u << (t[p + 4] - 'A');
+    }
+  }
+  return mask;
+}
+
+const std::array<std::vector<Rewrite>, 5>& user_key_rewrites() {
+  static const auto table = [] {
+    std::array<std::vector<Rewrite>, 5> t;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      const std::string key(1, static_cast<char>('A' + i));
+      t[i] = {{"SBR " + key + " ", key + " ", ""}, {"SBR " + key + "'", key + "'", ""}};
+    }
+    return t;
+  }();
+  return table;
+}
+
+// Rule 5's members, digits 0 to 9: every pattern holds the digit as a word
+// of its own, " d " (at the line's end the blank that the search appends).
+unsigned low_register_candidates(std::string_view t) {
+  unsigned mask = 0;
+  for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+    if (t[i] == ' ' && is_digit_char(static_cast<unsigned char>(t[i + 1])) &&
+        (i + 2 == t.size() || t[i + 2] == ' ')) {
+      mask |= 1u << (t[i + 1] - '0');
+    }
+  }
+  return mask;
+}
+
+const std::array<std::vector<Rewrite>, 10>& low_register_rewrites() {
+  static const auto table = [] {
+    std::array<std::vector<Rewrite>, 10> t;
+    for (int d = 0; d <= 9; ++d) {
+      const std::string digit(1, static_cast<char>('0' + d));
+      const std::string operand = number_text(d);
+      std::vector<Rewrite>& w = t[static_cast<std::size_t>(d)];
+      w.push_back({"(" + operand + " )", operand, ""});
+      w.push_back({"( RCL" + operand + " )", "RCL" + operand, ""});
+      w.push_back({"( RCL" + operand + " + 1 ) STO" + operand + " ", "OP 2" + digit + " ", ""});
+      w.push_back({"( RCL" + operand + " - 1 ) STO" + operand + " ", "OP 3" + digit + " ", ""});
+      w.push_back({"1 SUM" + operand + " ", "OP 2" + digit + " ", ""});
+      w.push_back({"1 INV SUM" + operand + " ", "OP 3" + digit + " ", ""});
+      w.push_back({"OP" + operand + " ", "OP 0" + digit + " ", ""});
+      w.push_back({"RCL" + operand + " ", "RCL 0" + digit + " ", ""});
+      // Stores, products and flag sets are widened only in a line that
+      // ends with one of them.
+      for (const char* key : {"STO", "ST*", "STF"}) {
+        const std::string word = key + operand;
+        w.push_back({word + " ", std::string(key) + " 0" + digit + " ", word});
+      }
+      w.push_back({"IFF" + operand + " ", "IFF 0" + digit + " ", ""});
+    }
+    return t;
+  }();
+  return table;
+}
+
+// Rule 6's members, registers 10 to 20: every pattern begins with
+// "( RCL " and the register's two digits, then a blank.
+unsigned bracketed_recall_candidates(std::string_view t) {
+  static constexpr std::string_view kOpen = "( RCL ";
+  unsigned mask = 0;
+  for (std::size_t p = t.find(kOpen); p != std::string_view::npos; p = t.find(kOpen, p + 1)) {
+    const std::size_t q = p + kOpen.size();
+    if (q + 2 <= t.size() && is_digit_char(static_cast<unsigned char>(t[q])) &&
+        is_digit_char(static_cast<unsigned char>(t[q + 1])) &&
+        (q + 2 == t.size() || t[q + 2] == ' ')) {
+      const int n = (t[q] - '0') * 10 + (t[q + 1] - '0');
+      if (n >= 10 && n <= 20) {
+        mask |= 1u << (n - 10);
+      }
+    }
+  }
+  return mask;
+}
+
+const std::array<std::vector<Rewrite>, 11>& bracketed_recall_rewrites() {
+  static const auto table = [] {
+    std::array<std::vector<Rewrite>, 11> t;
+    for (int n = 10; n <= 20; ++n) {
+      const std::string operand = number_text(n);
+      t[static_cast<std::size_t>(n - 10)] = {
+          {"( RCL" + operand + " )", "RCL" + operand, ""},
+          {"( RCL" + operand + " + 1 ) STO" + operand, "1 SUM" + operand, ""},
+          {"( RCL" + operand + " - 1 ) STO" + operand, "1 INV SUM" + operand, ""}};
+    }
+    return t;
+  }();
+  return table;
+}
+
+void apply_double_blanks(RuleLine& line) {
+  line.replace_blanks("  ", " ");
+  line.replace_blanks("  ", " ");
+}
+
+void apply_squares(RuleLine& line) {
+  static constexpr std::string_view pattern = "Y^X 2";
   std::size_t k = 0;
-  for (std::size_t p; (p = t.find(pattern, k)) != std::string::npos;) {
+  for (std::size_t p; (p = line.text().find(pattern, k)) != std::string::npos;) {
+    const std::string& t = line.text();
     // The first character of the word after the 2, past its blank.
     const std::size_t next = p + pattern.size() + 1;
-    bool keep = p < 2;
+    bool keep = p < 2 || !line.may_rewrite(p, pattern.size());
     if (!keep && next < t.size()) {
       // A digit or a point continues the exponent (25, 2.5); a change of
       // sign or an exponent key makes it another power (-2, 2 EE ...).
@@ -76,87 +277,85 @@ std::string rewrite_squares(const std::string& line) {
     if (keep) {
       k = p + 1;
     } else {
-      t.replace(p, pattern.size(), "X^2");
+      line.replace_at(p, pattern.size(), "X^2");
       k = p + 3;
     }
   }
-  return t;
 }
 
-std::string rewrite_zero_tests(const std::string& line) {
-  static const std::string pattern = " 0 X:T";
-  std::string t = line;
+void apply_zero_tests(RuleLine& line) {
+  static constexpr std::string_view pattern = " 0 X:T";
   std::size_t k = 0;
-  for (std::size_t p; (p = t.find(pattern, k)) != std::string::npos;) {
+  for (std::size_t p; (p = line.text().find(pattern, k)) != std::string::npos;) {
+    const std::string& t = line.text();
     // A digit or a point before the 0 makes it the last digit of a longer
     // constant; an exponent or operator key before it makes it an operand.
-    const bool keep =
-        p > 0 && (continues_number(t[p - 1]) || is_operand_key(word_before(t, p)));
+    const bool keep = (p > 0 && (continues_number(t[p - 1]) || is_operand_key(word_before(t, p)))) ||
+                      !line.may_rewrite(p, pattern.size());
     if (keep) {
       k = p + 1;
     } else {
-      t.replace(p, pattern.size(), " CP");
+      line.replace_at(p, pattern.size(), " CP");
       k = p + 3;
     }
   }
+}
+
+// One rule of the optimizer applied to a copy of the line.
+std::string rewritten(const std::string& line, void (*rule)(RuleLine&)) {
+  std::string t = line;
+  RuleLine l(t);
+  rule(l);
   return t;
+}
+
+void apply_user_key_calls(RuleLine& line) {
+  rewrite_family(line, user_key_rewrites(), user_key_candidates);
+}
+
+void apply_low_registers(RuleLine& line) {
+  rewrite_family(line, low_register_rewrites(), low_register_candidates);
+}
+
+void apply_registers_10_to_20(RuleLine& line) {
+  rewrite_family(line, bracketed_recall_rewrites(), bracketed_recall_candidates);
+}
+
+}  // namespace
+
+std::string reduce_double_blanks(const std::string& line) {
+  return rewritten(line, apply_double_blanks);
+}
+
+std::string rewrite_squares(const std::string& line) { return rewritten(line, apply_squares); }
+
+std::string rewrite_zero_tests(const std::string& line) {
+  return rewritten(line, apply_zero_tests);
 }
 
 std::string rewrite_user_key_calls(const std::string& line) {
-  std::string t = line;
-  for (char x : std::string_view("ABCDE")) {
-    const std::string key(1, x);
-    replace_all(1, t, "SBR " + key + " ", key + " ");
-    replace_all(1, t, "SBR " + key + "'", key + "'");
-  }
-  return t;
+  return rewritten(line, apply_user_key_calls);
 }
 
 std::string rewrite_low_registers(const std::string& line) {
-  std::string t = line;
-  for (int d = 0; d <= 9; ++d) {
-    const std::string digit(1, static_cast<char>('0' + d));
-    const std::string operand = number_text(d);
-    replace_all(1, t, "(" + operand + " )", operand);
-    replace_all(1, t, "( RCL" + operand + " )", "RCL" + operand);
-    replace_all(1, t, "( RCL" + operand + " + 1 ) STO" + operand + " ", "OP 2" + digit + " ");
-    replace_all(1, t, "( RCL" + operand + " - 1 ) STO" + operand + " ", "OP 3" + digit + " ");
-    replace_all(1, t, "1 SUM" + operand + " ", "OP 2" + digit + " ");
-    replace_all(1, t, "1 INV SUM" + operand + " ", "OP 3" + digit + " ");
-    replace_all(1, t, "OP" + operand + " ", "OP 0" + digit + " ");
-    replace_all(1, t, "RCL" + operand + " ", "RCL 0" + digit + " ");
-    // Stores, products and flag sets are widened only in a line that ends
-    // with one of them.
-    for (const char* key : {"STO", "ST*", "STF"}) {
-      const std::string word = key + operand;
-      if (ends_with(t, word)) {
-        replace_all(1, t, word + " ", std::string(key) + " 0" + digit + " ");
-      }
-    }
-    replace_all(1, t, "IFF" + operand + " ", "IFF 0" + digit + " ");
-  }
-  return t;
+  return rewritten(line, apply_low_registers);
 }
 
 std::string rewrite_registers_10_to_20(const std::string& line) {
-  std::string t = line;
-  for (int n = 10; n <= 20; ++n) {
-    const std::string operand = number_text(n);
-    replace_all(1, t, "( RCL" + operand + " )", "RCL" + operand);
-    replace_all(1, t, "( RCL" + operand + " + 1 ) STO" + operand, "1 SUM" + operand);
-    replace_all(1, t, "( RCL" + operand + " - 1 ) STO" + operand, "1 INV SUM" + operand);
-  }
-  return t;
+  return rewritten(line, apply_registers_10_to_20);
 }
 
 std::string optimize_line(const std::string& line) {
-  std::string t = reduce_double_blanks(line);
-  t = rewrite_squares(t);
-  t = rewrite_zero_tests(t);
-  t = rewrite_user_key_calls(t);
-  t = rewrite_low_registers(t);
-  t = rewrite_registers_10_to_20(t);
-  return reduce_double_blanks(t);
+  std::string t = line;
+  RuleLine l(t);
+  apply_double_blanks(l);
+  apply_squares(l);
+  apply_zero_tests(l);
+  apply_user_key_calls(l);
+  apply_low_registers(l);
+  apply_registers_10_to_20(l);
+  apply_double_blanks(l);
+  return t;
 }
 
 }  // namespace zyl59

@@ -32,6 +32,9 @@
 //   of lines 100 and 210 and the first element of the SWAP of line 150
 //   wait on the function stack; line 190, whose FNB writes no register 3,
 //   keeps register 3. It prints 6, 3, 6, 7, 5, 4, 9 and 4.
+// FLAGXT: 19 jump targets, so that line 230, where the jump on flag 0 of
+//   line 210 lands, has the label X:T: the optimizer leaves the flag and
+//   the label of INV IFF 00 X:T as they are. It prints 1, 7 and 9.
 // EXPONENTS: constants written from their point with a negative exponent
 //   (.5E-3, -.25E-2, .8E-36, .05E-3) keyed as from "0." (line 50 prints
 //   0.5), in DATA and in expressions; constants inside the calculator's
@@ -78,6 +81,8 @@ TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
       {"HELDREG", "\n\n\n\n", " Number of steps occupied     : 311",
        " Partition for data registers : 3 OP 17 with 720 steps available.", "RAD CMS SBR DSZ"},
+      {"FLAGXT", "\n\n", " Number of steps occupied     : 120",
+       " Partition for data registers : 1 OP 17 with 880 steps available.", "RAD CMS SBR PRT"},
       {"EXPONENTS", "\n\n\n", " Number of steps occupied     : 221",
        " Partition for data registers : 3 OP 17 with 720 steps available.",
        "RAD CMS SBR PRT E' [to initialize DATA]"},

@@ -63,6 +63,9 @@ TEST(PendingParenthesesTest, DeepestCountOfKeys) {
       {"( ( DSZ 02 ) (", 3},
       {"( ( INV IFF 1 ) (", 3},
       {"SBR ( SBR ( (", 1},
+      // The label X:T of a jump on flag 0 stays the jump's operand after
+      // pass three: the two "(" after it are keys.
+      {"IFF 0 X:T ( (", 2},
       // A called routine's parentheses come on top of those pending.
       {"( ( SBR ADV ) SBR PRT", 6},
       {"( ( ( ( ( SBR ADV ) ) ) ) )", 9},

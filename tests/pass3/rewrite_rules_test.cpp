@@ -5,6 +5,8 @@
 
 #include "pass3/pass3.h"
 #include "pass3/rewrite_rules.h"
+#include "tables/built_in_list.h"
+#include "tables/text.h"
 
 namespace zyl59 {
 namespace {
@@ -258,6 +260,46 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"( RCL 5  Y^X  2  +/- ) STO 6", "( RCL 05 Y^X 2 +/- ) STO 06"},
         Case{"RCL 5  -  0  X:T RCL 4 GE A", "RCL 05 - 0 X:T RCL 04 GE A"},
         Case{"1  EE 0  X:T RCL 4 GE A", "1 EE 0 X:T RCL 04 GE A"}));
+
+// --- the operands of a jump ---------------------------------------------------------
+
+// Every label key after every jump form, alone and with keys after it that
+// some rule would join with a label key before them into its pattern:
+// "Y^X 2" (rule 2), "IFF 0 X:T" and "DSZ 0 X:T" (rule 3), "SBR A" (rule 4),
+// "( 5 )", "OP 5", "1 SUM 5", "STO 5" at the line's end (rule 5),
+// "( RCL 12 )" (rule 6). On their own the keys after need no rewrite. The
+// optimized line keeps the jump, its flag or register (a one-digit flag is
+// widened) and its label; "SBR" with a user key becomes that key.
+TEST(JumpOperandsTest, NoRuleChangesTheOperandsOfAJump) {
+  RunState s;
+  load_data_tables(s);
+  struct Form {
+    const char* written;
+    const char* optimized;
+  };
+  const Form forms[] = {{"GTO ", "GTO "},     {"SBR ", "SBR "},
+                        {"GE ", "GE "},       {"INV GE ", "INV GE "},
+                        {"EQ ", "EQ "},       {"INV EQ ", "INV EQ "},
+                        {"LBL ", "LBL "},     {"IFF 0 ", "IFF 00 "},
+                        {"INV IFF 0 ", "INV IFF 00 "}, {"DSZ 0 ", "DSZ 0 "},
+                        {"DSZ 1 ", "DSZ 1 "}};
+  const char* const afters[] = {"",     " 2 +", " 5 ) +", " RCL 12 ) +", " A +",
+                                " A' +", " 5 +", " 5",     " SUM 5 +"};
+  const std::string user_keys = " A B C D E A' B' C' D' E' ";
+  for (int slot = s.KeyMnemonicTable.kLow; slot <= s.KeyMnemonicTable.kHigh; ++slot) {
+    const std::string label = s.KeyMnemonicTable(slot);
+    for (const Form& form : forms) {
+      const std::string written = form.written + label;
+      std::string kept = form.optimized + label;
+      if (std::string(form.written) == "SBR " && contains(user_keys, " " + label + " ")) {
+        kept = label;
+      }
+      for (const char* after : afters) {
+        EXPECT_EQ(optimize_line(written + after), kept + after) << written << after;
+      }
+    }
+  }
+}
 
 }  // namespace
 }  // namespace zyl59

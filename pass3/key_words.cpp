@@ -1,0 +1,46 @@
+#include "pass3/key_words.h"
+
+#include <array>
+
+namespace zyl59 {
+
+int operand_word_count(std::string_view key) {
+  static constexpr std::array<std::string_view, 6> kOneOperand = {"LBL", "GTO", "SBR",
+                                                                  "GE",  "EQ",  "PGM"};
+  for (std::string_view k : kOneOperand) {
+    if (key == k) {
+      return 1;
+    }
+  }
+  return key == "DSZ" || key == "IFF" ? 2 : 0;
+}
+
+std::vector<KeyWord> split_key_words(std::string_view line) {
+  std::vector<KeyWord> words;
+  std::size_t key_position = KeyWord::npos;
+  int operands_left = 0;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    if (line[i] == ' ') {
+      ++i;
+      continue;
+    }
+    std::size_t end = line.find(' ', i);
+    if (end == std::string_view::npos) {
+      end = line.size();
+    }
+    KeyWord word{line.substr(i, end - i), i, KeyWord::npos};
+    if (operands_left > 0) {
+      word.key_position = key_position;
+      --operands_left;
+    } else {
+      key_position = i;
+      operands_left = operand_word_count(word.text);
+    }
+    words.push_back(word);
+    i = end;
+  }
+  return words;
+}
+
+}  // namespace zyl59

@@ -1,0 +1,35 @@
+// The words of a keystroke line, and which of them are operands of a key
+// before them rather than keys of their own. The optimizer's rewrites and
+// the measure of what keys hold pending both read a line through it, so
+// that the two agree on where a jump's operands stand.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace zyl59 {
+
+// How many words after a key are its operands: the label after LBL, GTO,
+// SBR, GE and EQ (INV before them changes nothing), the program number
+// after PGM, and after IFF and DSZ the flag or register, then the label.
+// A label key written as an operand ("GTO (", "IFF 0 X:T") is no key.
+int operand_word_count(std::string_view key);
+
+// One blank-separated word of a keystroke line.
+struct KeyWord {
+  std::string_view text;
+  // Index of its first character in the line.
+  std::size_t position = 0;
+  // For an operand, the index in the line of the key it belongs to;
+  // npos for a key.
+  std::size_t key_position = npos;
+
+  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+  bool is_operand() const { return key_position != npos; }
+};
+
+// The words of the line in order, each key followed by its operands.
+std::vector<KeyWord> split_key_words(std::string_view line);
+
+}  // namespace zyl59
