@@ -371,14 +371,18 @@ int store_item(const Run& r, RangeCheck& c, int p) {
   return p;
 }
 
-// READ and INPUT: variables and elements separated by "," (or ";"); INPUT
-// may begin with a quoted prompt and its separator.
+// READ and INPUT: variables and elements separated by ","; INPUT also
+// takes ";" and may begin with a quoted prompt and its separator. A ";" in
+// READ is a token after its list, as after any complete statement.
 int check_store_items(const Run& r) {
   RangeCheck c(r);
   const int count = r.s.token_count;
-  const auto is_separator = [&](int k) { return token(r, k) == "," || token(r, k) == ";"; };
+  const bool input = token(r, 2) == "INPUT";
+  const auto is_separator = [&](int k) {
+    return token(r, k) == "," || (input && token(r, k) == ";");
+  };
   int p = 3;
-  if (token(r, 2) == "INPUT" && starts_with(token(r, 3), "\"")) {
+  if (input && starts_with(token(r, 3), "\"")) {
     if (!is_separator(4)) {
       c.fail(Fault::kMalformed);
     }

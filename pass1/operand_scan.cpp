@@ -1,6 +1,5 @@
 // The operand scan that ends every statement check: misplaced words, names
 // followed by "(", scalar variables and flags, constants.
-#include <regex>
 #include <string>
 
 #include "pass1/checks.h"
@@ -116,9 +115,9 @@ void check_constant(Run& r, int p) {
   }
   // Digits with at most one decimal point, then an optional exponent: "E",
   // an optional minus and its digits. Anything else (1.2.3, 1E, 1E5E6,
-  // 1E+5) would be keyed into something the calculator reads otherwise.
-  static const std::regex kNumber(R"((\d+\.?\d*|\.\d+)(E-?\d+)?)");
-  if (!std::regex_match(t, kNumber)) {
+  // 1E+5) would be keyed into something the calculator reads otherwise, and
+  // a value beyond its range (1E100, 1E-100) into another value.
+  if (!number_parts(t) || is_beyond_calculator_range(t)) {
     report_at_statement_column(r, 7);
   }
 }

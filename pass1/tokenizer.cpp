@@ -2,6 +2,7 @@
 // characters, unbalanced parentheses and arithmetic on text, and rewrites the
 // token patterns that pass two translates directly.
 #include <string>
+#include <utility>
 
 #include "pass1/pass1.h"
 #include "pass1/tokenizer.h"
@@ -19,14 +20,30 @@ void append_to_current(RunState& s, int c) {
   s.TokenList(s.token_count).push_back(static_cast<char>(c));
 }
 
+// Entry i of the TokenList without a copy, empty outside the list: the
+// scan looks at the current token for every sign and relational character,
+// however long that token has grown.
+const std::string& entry(const RunState& s, int i) {
+  static const std::string kEmpty;
+  return decltype(s.TokenList)::in_range(i) ? s.TokenList(i) : kEmpty;
+}
+
 int last_code(const std::string& t) {
   return t.empty() ? 0 : static_cast<unsigned char>(t.back());
+}
+
+// A token that begins as a number does: with a digit, or with a point and
+// a digit (.5E-3, whose "0" the rewrites put in front later).
+bool begins_as_number(const std::string& t) {
+  const int first = first_code(t);
+  return is_digit_char(first) ||
+         (first == '.' && t.size() > 1 && is_digit_char(static_cast<unsigned char>(t[1])));
 }
 
 // Puts text at position pos; the tokens from pos on move up by one.
 void insert_token(RunState& s, int pos, const std::string& text) {
   for (int j = s.token_count; j >= pos; --j) {
-    s.TokenList(j + 1) = s.TokenList(j);
+    s.TokenList(j + 1) = std::move(s.TokenList(j));
   }
   s.TokenList(pos) = text;
   s.token_count += 1;
@@ -182,16 +199,16 @@ bool is_arithmetic_token(std::string_view t) {
 void end_token(Run& r) {
   RunState& s = r.s;
   s.token_count += 1;
-  if (s.TokenList.peek(s.token_count - 1).empty()) {
+  if (entry(s, s.token_count - 1).empty()) {
     s.token_count -= 1;
   }
 }
 
 void glue_exponent_sign(Run& r) {
   RunState& s = r.s;
-  const std::string t = s.TokenList.peek(s.token_count);
+  const std::string& t = entry(s, s.token_count);
   const int l = last_code(t);
-  s.glue_flag = (is_digit_char(first_code(t)) && (l == 'E' || l == 'D')) ? kTrue : kFalse;
+  s.glue_flag = (begins_as_number(t) && (l == 'E' || l == 'D')) ? kTrue : kFalse;
 }
 
 void check_character(Run& r) {
@@ -221,13 +238,13 @@ void check_character(Run& r) {
 void join_relational(Run& r) {
   RunState& s = r.s;
   const int c = s.current_character;
-  const std::string before = s.TokenList.peek(s.token_count - 1);
-  if (s.TokenList.peek(s.token_count).empty() &&
+  const std::string& before = entry(s, s.token_count - 1);
+  if (entry(s, s.token_count).empty() &&
       (is_relational_char(first_code(before)) || (before == "-" && c == '>'))) {
     s.TokenList(s.token_count - 1).push_back(static_cast<char>(c));
     return;
   }
-  if (!s.TokenList.peek(s.token_count).empty()) {
+  if (!entry(s, s.token_count).empty()) {
     s.token_count += 1;
   }
   s.TokenList(s.token_count) = std::string(1, static_cast<char>(c));
@@ -256,7 +273,8 @@ void check_string_operands(Run& r) {
 
 void remove_tokens(RunState& s, int pos, int n) {
   for (int j = pos; j <= s.token_count; ++j) {
-    s.TokenList(j) = s.TokenList.peek(j + n);
+    s.TokenList(j) =
+        decltype(s.TokenList)::in_range(j + n) ? std::exchange(s.TokenList(j + n), {}) : "";
   }
   s.token_count -= n;
 }

@@ -12,7 +12,8 @@ namespace zyl59 {
 // Closes the current token; an empty one stays open.
 void end_token(Run& r);
 // Sets the glue flag when a sign at the scan position belongs to a number
-// whose current token ends in an exponent letter.
+// (a token that begins with a digit, or with a point and a digit) whose
+// current token ends in an exponent letter.
 void glue_exponent_sign(Run& r);
 // The legality check of the character at the scan position; clears the
 // character check flag and sets error number / column when it is illegal or

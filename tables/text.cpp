@@ -94,9 +94,6 @@ double numeric_value(std::string_view text) {
 
 namespace {
 
-// Digits only; the empty text too.
-bool is_digits(std::string_view text) { return text.empty() || is_digit_string(text); }
-
 // The significant digits rounded half up to 8; a carry past the first
 // digit (99999999.5 to 100000000) adds one to the exponent.
 void round_to_eight_digits(std::string& significant, long long& exponent) {
@@ -122,57 +119,122 @@ void round_to_eight_digits(std::string& significant, long long& exponent) {
   }
 }
 
-}  // namespace
+// The run of digits that starts at i; i is left after it.
+std::string_view digit_run(std::string_view text, std::size_t& i) {
+  const std::size_t start = i;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+    ++i;
+  }
+  return text.substr(start, i - start);
+}
 
-std::string calculator_number_text(std::string_view number) {
-  const std::size_t e = number.find('E');
-  const bool has_exponent = e != std::string_view::npos;
-  const std::string_view mantissa = number.substr(0, e);
-  std::string_view exponent_text = has_exponent ? number.substr(e + 1) : std::string_view();
-  const bool negative_exponent = exponent_text.starts_with('-');
-  if (negative_exponent) {
-    exponent_text.remove_prefix(1);
+// The exponent digits without their leading zeros.
+std::string_view significant_exponent(std::string_view digits) {
+  return digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
+}
+
+// An exponent of more digits than this names no value a calculator holds:
+// no token is long enough for its mantissa to bring it back into range.
+constexpr std::size_t kLongestExponent = 15;
+constexpr long long kBeyondAnyExponent = 10'000'000'000'000'000LL;
+
+// A number's value as the calculator holds it, found by decimal arithmetic
+// on its digits: the significant digits rounded half up to 8, without
+// trailing zeros (empty for zero), and the power of ten of the first.
+struct DecimalValue {
+  std::string significant;
+  long long exponent = 0;
+};
+
+DecimalValue decimal_value(const NumberParts& number) {
+  DecimalValue v;
+  const std::string_view exponent_digits = significant_exponent(number.exponent);
+  if (exponent_digits.size() > kLongestExponent) {
+    v.exponent = kBeyondAnyExponent;
+  } else if (!exponent_digits.empty()) {
+    v.exponent = std::stoll(std::string(exponent_digits));
   }
-  const std::size_t point = mantissa.find('.');
-  const std::string_view whole = mantissa.substr(0, point);
-  const std::string_view fraction =
-      point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1);
-  if (whole.empty() || !is_digits(whole) || !is_digits(fraction) ||
-      (has_exponent && (exponent_text.empty() || !is_digits(exponent_text)))) {
-    return std::string(number);
+  if (number.negative_exponent) {
+    v.exponent = -v.exponent;
   }
-  const std::size_t whole_zeros = std::min(whole.find_first_not_of('0'), whole.size());
-  const std::size_t counted = whole.size() - whole_zeros + fraction.size();
-  if (counted <= (has_exponent ? 8U : 10U)) {
-    return std::string(number);
-  }
-  const std::size_t exponent_start = exponent_text.find_first_not_of('0');
-  exponent_text.remove_prefix(std::min(exponent_start, exponent_text.size()));
-  // An exponent of more than 15 digits names no value a calculator holds;
-  // such a token is keyed as written.
-  if (exponent_text.size() > 15) {
-    return std::string(number);
-  }
-  long long exponent = exponent_text.empty() ? 0 : std::stoll(std::string(exponent_text));
-  if (negative_exponent) {
-    exponent = -exponent;
-  }
-  const std::string digits = std::string(whole) + std::string(fraction);
+  const std::string digits = std::string(number.whole) + std::string(number.fraction);
   const std::size_t first = digits.find_first_not_of('0');
   if (first == std::string::npos) {
+    v.exponent = 0;
+    return v;
+  }
+  v.significant = digits.substr(first);
+  v.exponent += static_cast<long long>(v.significant.size()) - 1 -
+                static_cast<long long>(number.fraction.size());
+  round_to_eight_digits(v.significant, v.exponent);
+  v.significant.erase(v.significant.find_last_not_of('0') + 1);
+  return v;
+}
+
+}  // namespace
+
+std::optional<NumberParts> number_parts(std::string_view token) {
+  NumberParts p;
+  std::size_t i = 0;
+  p.whole = digit_run(token, i);
+  if (i < token.size() && token[i] == '.') {
+    ++i;
+    p.fraction = digit_run(token, i);
+  }
+  if (p.whole.empty() && p.fraction.empty()) {
+    return std::nullopt;
+  }
+  if (i < token.size() && token[i] == 'E') {
+    ++i;
+    p.has_exponent = true;
+    if (i < token.size() && token[i] == '-') {
+      ++i;
+      p.negative_exponent = true;
+    }
+    p.exponent = digit_run(token, i);
+    if (p.exponent.empty()) {
+      return std::nullopt;
+    }
+  }
+  if (i != token.size()) {
+    return std::nullopt;
+  }
+  return p;
+}
+
+bool is_beyond_calculator_range(std::string_view token) {
+  const std::optional<NumberParts> parts = number_parts(token);
+  if (!parts) {
+    return false;
+  }
+  const DecimalValue v = decimal_value(*parts);
+  return !v.significant.empty() && (v.exponent > 99 || v.exponent < -99);
+}
+
+std::string calculator_number_text(std::string_view number) {
+  const std::optional<NumberParts> parts = number_parts(number);
+  if (!parts || parts->whole.empty()) {
+    return std::string(number);
+  }
+  const std::string_view whole = parts->whole;
+  const std::size_t whole_zeros = std::min(whole.find_first_not_of('0'), whole.size());
+  const std::size_t counted = whole.size() - whole_zeros + parts->fraction.size();
+  if (counted <= (parts->has_exponent ? 8U : 10U) && parts->exponent.size() <= 2) {
+    return std::string(number);
+  }
+  // Such an exponent is keyed as written; pass one refuses the constant.
+  if (significant_exponent(parts->exponent).size() > kLongestExponent) {
+    return std::string(number);
+  }
+  const DecimalValue v = decimal_value(*parts);
+  if (v.significant.empty()) {
     return "0E0";  // zero written with more digits than are taken
   }
-  std::string significant = digits.substr(first);
-  exponent += static_cast<long long>(significant.size()) - 1 -
-              static_cast<long long>(fraction.size());
-  round_to_eight_digits(significant, exponent);
-  // The first digit is never 0.
-  significant.erase(significant.find_last_not_of('0') + 1);
-  std::string text = significant.substr(0, 1);
-  if (significant.size() > 1) {
-    text += "." + significant.substr(1);
+  std::string text = v.significant.substr(0, 1);
+  if (v.significant.size() > 1) {
+    text += "." + v.significant.substr(1);
   }
-  return text + "E" + std::to_string(exponent);
+  return text + "E" + std::to_string(v.exponent);
 }
 
 std::string trim_blanks(std::string_view text) {

@@ -306,5 +306,60 @@ TEST(PassOneRunTest, TableOverflowIsInternalError9) {
   }
 }
 
+// A number token of 50,000 characters is checked in one pass over its
+// characters: the run ends in the listing or in the report of its line,
+// whatever the token holds. NUL bytes are legal characters that the
+// tokenizer drops. Line 10 is the entry point (label A); A is register 4.
+TEST(PassOneRunTest, NumbersOfAnyLengthEndInAListingOrAReport) {
+  const std::string zeros(50000, '0');
+  std::string zeros_and_nuls;
+  for (int i = 0; i < 25000; ++i) {
+    zeros_and_nuls += std::string("0") + '\0';
+  }
+  std::string signed_letters;
+  for (int i = 0; i < 25000; ++i) {
+    signed_letters += "E-";
+  }
+  std::string keyed_zeros;
+  for (int i = 0; i < 50000; ++i) {
+    keyed_zeros += "0 ";
+  }
+  const struct {
+    const char* name;
+    std::string line;
+    std::string keys;    // line 10 of the listing, for a program that compiles
+    int error_column;    // of its CONSTANT ERROR, for one that does not
+  } cases[] = {
+      {"zeros", "10 LET A=" + zeros, "( " + keyed_zeros + ") STO 04", 0},
+      {"zeros and NULs", "10 LET A=" + zeros_and_nuls + zeros_and_nuls,
+       "( " + keyed_zeros + ") STO 04", 0},
+      {"two points", "10 LET A=1." + zeros + ".5", "", 6},
+      {"a second exponent", "10 LET A=1E" + zeros + "E5", "", 6},
+      {"a letter at the end", "10 LET A=" + zeros + "X", "", 6},
+      {"a minus glued after every exponent letter", "10 LET A=.1" + signed_letters + "5", "", 6},
+      {"beyond the calculator's range", "10 LET A=1" + zeros, "", 6},
+      {"back in range by its exponent", "10 LET A=0." + zeros + "1E50001",
+       "( 1 EE 0 INV EE ) STO 04", 0},
+  };
+  for (const auto& c : cases) {
+    Kv4Folder f;
+    f.write("PROG.BAS", source_of({c.line, "20 END"}));
+    const auto r = f.run({"PROG", "/50"}, "\n\n\n");
+    const std::string screen = r.text();
+    if (c.error_column == 0) {
+      EXPECT_EQ(r.status, 0) << c.name;
+      EXPECT_NE(r.file("PROG.SOA").find("{BASIC line #10}\r\nLBL A\r\n" + c.keys + "\r\n"),
+                std::string::npos)
+          << c.name;
+    } else {
+      EXPECT_EQ(r.status, 1) << c.name;
+      EXPECT_NE(screen.find(caret(c.error_column, "CONSTANT ERROR") + "\n20 END\n"),
+                std::string::npos)
+          << c.name;
+      EXPECT_NE(screen.find("PASS TWO NOT POSSIBLE: 1  ERRORS !"), std::string::npos) << c.name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zyl59::test

@@ -179,6 +179,11 @@ const Refused kSlips[] = {
     {{}, "20 CLEAR -1", 3, "CLEAR ERROR"},
     {{}, "20 DIM A(5),", 6, "STATEMENT ERROR"},
     {{}, "20 DIM A(5), B(2) X", 6, "STATEMENT ERROR"},
+    // READ's items are separated by commas: a ";" stands after its list.
+    {{"10 DATA 1, 2"}, "20 READ A ;", 7, "STATEMENT ERROR"},
+    {{"10 DATA 1, 2"}, "20 READ A, B;", 7, "STATEMENT ERROR"},
+    {{"10 DATA 1, 2"}, "20 READ A;B", 7, "STATEMENT ERROR"},
+    {{"10 DATA 1, 2"}, "20 READ A(1) ;", 7, "STATEMENT ERROR"},
     // DATA items: one constant each, separated by single commas.
     {{}, "20 DATA -12.5, , 1E3", 7, "STATEMENT ERROR"},
     {{}, "20 DATA , 1", 7, "STATEMENT ERROR"},
@@ -243,7 +248,7 @@ const Lines kAccepted[] = {
     {"10 ON K GOTO 10, 20,", "20 ON K - 1 GOTO 10"},
     {"10 LET F% = 1", "20 LET F% = 0", "30 LET F% = -1", "40 LET G% = A = 5", "50 LET F% = +2"},
     {"10 DATA 1, 2, 3", "20 READ X, A(1), Y,", "30 INPUT \"VALUE\";X", "40 INPUT \"VALUE\",X, Y",
-     "50 INPUT X;Y", "60 INPUT M(1,2)"},
+     "50 INPUT X;Y", "60 INPUT M(1,2)", "70 INPUT X;"},
     {"10 DIM A(5), B(1,2)", "20 CHANGE S$ TO A", "30 CHANGE S$ TO B", "40 CHANGE A TO S$",
      "50 CHANGE S$ TO C"},
     {"10 DIM A(5), M(2,2)", "20 SWAP A(1), M(1,2)", "30 SWAP X, Y"},

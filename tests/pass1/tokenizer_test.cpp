@@ -37,6 +37,13 @@ TEST(TokenizerTest, WordsSeparatorsAndNumbers) {
       {"10 LET A=RATE-1", {"10", "LET", "A", "=", "RATE", "-", "1"}},
       {"10 LET A=E-1", {"10", "LET", "A", "=", "E", "-", "1"}},
       {"10 LET X=1E-5+2", {"10", "LET", "X", "=", "1E-5", "+", "2"}},
+      // A number that begins with its point keeps the sign of its exponent
+      // too; a point with no digit after it begins no number.
+      {"10 LET X=.5E-3*2", {"10", "LET", "X", "=", "0.5E-3", "*", "2"}},
+      {"10 LET X=-.25E-2", {"10", "LET", "X", "=", "0", "-", "0.25E-2"}},
+      {"10 DATA .8E-36,-.05E-3", {"10", "DATA", "0.8E-36", ",", "-", "0.05E-3"}},
+      {"10 LET X=.E-3", {"10", "LET", "X", "=", "0.E", "-", "3"}},
+      {"10 LET X=A.5E-3", {"10", "LET", "X", "=", "A.5E", "-", "3"}},
       {"10 GOTO100", {"10", "GOTO100"}},
       {"10   PRINT   A ,  B$ ;C%", {"10", "PRINT", "A", ",", "B$", ";", "C%"}},
       {"10 LET A(B)=1", {"10", "LET", "A(", "B", ")", "=", "1"}},

@@ -35,6 +35,12 @@
 // FLAGXT: 19 jump targets, so that line 230, where the jump on flag 0 of
 //   line 210 lands, has the label X:T: the optimizer leaves the flag and
 //   the label of INV IFF 00 X:T as they are. It prints 1, 7 and 9.
+// EXPONENTS: constants written from their point with a negative exponent
+//   (.5E-3, -.25E-2, .8E-36, .05E-3) keyed as from "0." (line 50 prints
+//   0.5), in DATA and in expressions; constants inside the calculator's
+//   range written with a longer exponent keyed from their value: C =
+//   0.001E102 is 1E99, D = -1000E-102 is -1E-99, H = 1E99 - 1E-99; G keeps
+//   the keys of 0.5E-3 and .5E3.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,6 +83,9 @@ TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {
        " Partition for data registers : 3 OP 17 with 720 steps available.", "RAD CMS SBR DSZ"},
       {"FLAGXT", "\n\n", " Number of steps occupied     : 120",
        " Partition for data registers : 1 OP 17 with 880 steps available.", "RAD CMS SBR PRT"},
+      {"EXPONENTS", "\n\n\n", " Number of steps occupied     : 221",
+       " Partition for data registers : 3 OP 17 with 720 steps available.",
+       "RAD CMS SBR PRT E' [to initialize DATA]"},
   };
   const std::string indent(24, ' ');
   for (const Report& rep : reports) {

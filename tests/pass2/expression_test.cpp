@@ -159,6 +159,15 @@ TEST_F(ExpressionTest, Constants) {
       {"99999999999", " 1  EE 1 1  INV EE "},
       {"1.99999995E3", " 2  EE 3  INV EE "},
       {"9.999999949E3", " 9 . 9 9 9 9 9 9 9  EE 3  INV EE "},
+      // The exponent keeps its last two digits ("1 EE 1 0 0" enters 1): one
+      // written with more is keyed from the value, which pass one has found
+      // within the calculator's range.
+      {"0.001E102", " 1  EE 9 9  INV EE "},
+      {"1000E-102", " 1  EE 9 9  +/-  INV EE "},
+      {"123E-101", " 1 . 2 3  EE 9 9  +/-  INV EE "},
+      {"25E-007", " 2 . 5  EE 6  +/-  INV EE "},
+      {"1E005", " 1  EE 5  INV EE "},
+      {"0E500", " 0  EE 0  INV EE "},
       // Zero, and an exponent past the calculator's range, as they come.
       {"0.00000000000", " 0  EE 0  INV EE "},
       {"123456789E95", " 1 . 2 3 4 5 6 7 9  EE 1 0 3  INV EE "},

@@ -126,8 +126,8 @@ TEST(PreambleTest, DataItemsLoadTheirValues) {
   EXPECT_EQ(e.s().first_numeric_item, 3);
 }
 
-// A number item the calculator cannot take whole (more than 10 digits, or
-// more than 8 before an exponent) is keyed as its mantissa rounded half up
+// A number item the calculator cannot take whole (more than 10 digits,
+// more than 8 before an exponent, or more than 2 in the exponent) is keyed as its mantissa rounded half up
 // to 8 significant digits, EE and the exponent; its sign stays after the
 // mantissa.
 TEST(PreambleTest, DataNumbersTheCalculatorCannotTakeWholeAreKeyedWithAnExponent) {
@@ -145,6 +145,10 @@ TEST(PreambleTest, DataNumbersTheCalculatorCannotTakeWholeAreKeyedWithAnExponent
       {"1.23456789E10", "1 . 2 3 4 5 6 7 9  EE 1 0  INV EE"},
       {"-1.23456789E-6", "1 . 2 3 4 5 6 7 9  +/- EE 6  +/- INV EE"},
       {"+99999999999", "1  EE 1 1  INV EE"},
+      // The exponent keeps two digits: a longer one is keyed from the value.
+      {"0.001E102", "1  EE 9 9  INV EE"},
+      {"-1000E-102", "1  +/- EE 9 9  +/- INV EE"},
+      {"5E007", "5  EE 7  INV EE"},
   };
   for (const auto& c : cases) {
     Pass2Env e("15\n");

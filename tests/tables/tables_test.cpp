@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tables/built_in_list.h"
 #include "tables/checked_table.h"
 #include "tables/run_state.h"
@@ -94,6 +96,79 @@ TEST(TextTest, NumericValue) {
   EXPECT_EQ(number_text(12), " 12");
   EXPECT_EQ(number_text(-1), "-1");
   EXPECT_EQ(number_text(0), " 0");
+}
+
+// The form of a number token: digits with at most one point, then an
+// optional exponent of "E", an optional "-" and digits.
+TEST(TextTest, NumberParts) {
+  const struct {
+    const char* token;
+    const char* whole;
+    const char* fraction;
+    const char* exponent;  // "-" before the digits of a negative one
+  } numbers[] = {
+      {"12", "12", "", ""},       {"1.5", "1", "5", ""},     {"5.", "5", "", ""},
+      {".5", "", "5", ""},        {"0.5E-3", "0", "5", "-3"}, {"1E5", "1", "", "5"},
+      {"007E012", "007", "", "012"},
+  };
+  for (const auto& n : numbers) {
+    const auto p = number_parts(n.token);
+    ASSERT_TRUE(p.has_value()) << n.token;
+    EXPECT_EQ(p->whole, n.whole) << n.token;
+    EXPECT_EQ(p->fraction, n.fraction) << n.token;
+    EXPECT_EQ((p->negative_exponent ? "-" : "") + std::string(p->exponent), n.exponent)
+        << n.token;
+    EXPECT_EQ(p->has_exponent, *n.exponent != '\0') << n.token;
+  }
+  for (const char* t : {"", ".", "1.2.3", "1E", "1E-", "1E5E6", "1E5.5", "1E+5", "1D3", "2A",
+                        "E5", ".E5", "1-5", "1 5", "0.5E-3X"}) {
+    EXPECT_FALSE(number_parts(t).has_value()) << t;
+  }
+}
+
+// The calculator holds magnitudes from 1E-99 to 9.9999999E99 and zero;
+// the value is taken after rounding to 8 digits, by decimal arithmetic on
+// the digits whatever their number.
+TEST(TextTest, BeyondTheCalculatorRange) {
+  const std::string hundred_nines(100, '9');
+  const std::string one_and_hundred_zeros = "1" + std::string(100, '0');
+  const std::string ninety_nine_zeros(99, '0');
+  const struct {
+    std::string token;
+    bool beyond;
+  } cases[] = {
+      {"1E99", false},
+      {"9.9999999E99", false},
+      {"99999999E92", false},
+      {"9.99999994E99", false},
+      {"9.99999995E99", true},  // rounds to 1E100
+      {"1E100", true},
+      {"10E99", true},
+      {"0.001E102", false},
+      {one_and_hundred_zeros, true},
+      {"9" + std::string(99, '0'), false},
+      {hundred_nines, true},
+      {"1E-99", false},
+      {"1E-100", true},
+      {"0.01E-98", true},
+      {"1000E-102", false},
+      {"9.99999995E-100", false},  // rounds to 1E-99
+      {"9.99999994E-100", true},
+      {"0." + std::string(98, '0') + "1", false},
+      {"0." + ninety_nine_zeros + "1", true},
+      {"0." + std::string(200, '0') + "1E300", false},
+      {"0", false},
+      {"0E500", false},
+      {"0.000E-500", false},
+      {"0E12345678901234567890", false},
+      {"1E12345678901234567890", true},
+      {"1E-12345678901234567890", true},
+      {"1E-00000000000000000000001", false},
+      {"1.2.3", false},  // no number: the form check reports it
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(is_beyond_calculator_range(c.token), c.beyond) << c.token;
+  }
 }
 
 }  // namespace
