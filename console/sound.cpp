@@ -38,6 +38,13 @@ int Sound::open() {
   return 0;
 }
 
+std::string Sound::failure_line(int status) {
+  const std::string why = status == kNoContext ? "OpenAL makes no context on it"
+                                               : "OpenAL opens none";
+  return "kv4: no sound output device can be opened: " + why +
+         " (ALSOFT_DRIVERS=null gives a silent one)";
+}
+
 void Sound::play_tone(double hertz, double seconds) {
   if (context_ == nullptr) {
     return;

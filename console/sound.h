@@ -1,6 +1,8 @@
 // Sound output through OpenAL Soft: opened at start, used for the beep.
 #pragma once
 
+#include <string>
+
 namespace zyl59::console {
 
 class Sound {
@@ -17,6 +19,8 @@ class Sound {
   // Opens the default output device and makes a context. Returns 0, or
   // kNoDevice / kNoContext.
   int open();
+  // The line for standard error that says why open() gave `status`.
+  static std::string failure_line(int status);
   // Plays a sine tone and returns when it has been played.
   void play_tone(double hertz, double seconds);
 

@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
 
   zyl59::console::Sound sound;
   if (const int status = sound.open(); status != 0) {
+    std::cerr << zyl59::console::Sound::failure_line(status) << "\n";
     return status;
   }
 

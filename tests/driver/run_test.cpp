@@ -2,6 +2,8 @@
 // pass loops.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <map>
 #include <string>
 
 #include "tests/support/kv4_runner.h"
@@ -196,6 +198,47 @@ TEST(RunTest, PageModePausesWhenTheScreenIsFull) {
   // After the key the screen is cleared and output goes on from row 1.
   const auto next = f.run({"PROG", "/P"}, "\nx");
   EXPECT_EQ(next.row(1), "170 REM LINE 17");
+}
+
+// Without a sound output kv4 ends at once with its status and one line of
+// its own on standard error. OpenAL Soft's wave writer opens no device when
+// it is given no file; the preloaded library lets the device open but makes
+// no context on it.
+TEST(RunTest, NoSoundOutputSaysSoOnStandardError) {
+  const char* asan_options = std::getenv("ASAN_OPTIONS");
+  const std::string asan = asan_options != nullptr ? asan_options : "";
+  struct Case {
+    std::map<std::string, std::string> env;
+    int status;
+    std::string line;
+  };
+  const std::string tail = " (ALSOFT_DRIVERS=null gives a silent one)\n";
+  const Case cases[] = {
+      {{{"ALSOFT_DRIVERS", "wave"}, {"ALSOFT_CONF", "wave.conf"}},
+       111,
+       "kv4: no sound output device can be opened: OpenAL opens none" + tail},
+      {{{"ALSOFT_DRIVERS", "null"},
+        {"LD_PRELOAD", NO_CONTEXT_PRELOAD_PATH},
+        // The sanitizer's runtime then no longer comes first.
+        {"ASAN_OPTIONS", asan + ":verify_asan_link_order=0"}},
+       222,
+       "kv4: no sound output device can be opened: OpenAL makes no context on it" + tail},
+  };
+  for (const auto& c : cases) {
+    Kv4Folder f;
+    f.write("wave.conf", "[wave]\nfile =\n");
+    f.write("PROG.BAS", "10 END\r\n");
+    auto env = c.env;
+    // Read as OpenAL Soft loads, before kv4 enters its folder: a full path.
+    if (env.count("ALSOFT_CONF") != 0) {
+      env["ALSOFT_CONF"] = (f.path() / env["ALSOFT_CONF"]).string();
+    }
+    const auto run = f.run({"PROG"}, "", env);
+    EXPECT_EQ(run.status, c.status) << c.line;
+    const auto at = run.stderr_text.find("kv4:");
+    EXPECT_EQ(at == std::string::npos ? run.stderr_text : run.stderr_text.substr(at), c.line);
+    EXPECT_FALSE(run.has_file("PROG.SOA"));
+  }
 }
 
 }  // namespace
