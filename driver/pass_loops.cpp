@@ -129,7 +129,7 @@ void finish_pass_one(Run& r) {
   RunState& s = r.s;
   if (s.end_check_flag == 1) {
     s.error_column = static_cast<int>(s.TokenList(1).size()) + 1;
-    s.error_number = 12;
+    s.error_number = kEndInstructionError;
     report_error(r);
   }
   if (s.for_depth != 0) {

@@ -64,7 +64,7 @@ int register_dim(Run& r, int p) {
   // An array is declared once: a second DIM of it, or a DIM after its
   // first use has declared it, would lay out an area that no element uses.
   if (!good || array_number(s, name) != 0) {
-    report_at_statement_column(r, 3);
+    report_at_statement_column(r, kStatementError);
     return p;
   }
   const int a = s.array_count + 1;
@@ -88,7 +88,7 @@ int register_dim(Run& r, int p) {
   }
   if (!closed) {
     s.array_count -= 1;
-    report_at_statement_column(r, 5);
+    report_at_statement_column(r, kArrayDimensionError);
     return p;
   }
   // A bound must be a whole number: the array's registers are laid out
@@ -106,7 +106,7 @@ int register_dim(Run& r, int p) {
     registers *= value + 1;
     if (!whole || value > kLargestCount || registers > kLargestCount) {
       s.array_count -= 1;
-      report_at_statement_column(r, 7);
+      report_at_statement_column(r, kConstantError);
       return b;
     }
   }
@@ -145,7 +145,7 @@ void check_function_or_array(Run& r, int p) {
   // already (DIM of such a name) keeps its one report.
   if (ends_with(t, "%(")) {
     if (s.error_number == -1) {
-      report_at_statement_column(r, 6);
+      report_at_statement_column(r, kVariableError);
     }
     return;
   }
@@ -165,13 +165,13 @@ void check_function_or_array(Run& r, int p) {
       }
       return;
     }
-    report_at_statement_column(r, 4);
+    report_at_statement_column(r, kFunctionError);
     return;
   }
   if (user_function_number(s, t) != 0) {
     return;
   }
-  report_at_statement_column(r, 4);
+  report_at_statement_column(r, kFunctionError);
 }
 
 bool check_def_statement(Run& r) {
@@ -189,7 +189,7 @@ bool check_def_statement(Run& r) {
   // A function is defined once: a second DEF of it would write a routine
   // that no call reaches.
   if (refused || user_function_number(s, name) != 0) {
-    report_at_statement_column(r, 4);
+    report_at_statement_column(r, kFunctionError);
     return false;
   }
   const int f = s.user_function_count + 1;
@@ -226,7 +226,7 @@ bool check_def_statement(Run& r) {
   const bool plain_parameters =
       is_plain_variable_name(token(r, 4)) && (p == 5 || is_plain_variable_name(token(r, 6)));
   if (!closed || nested || !plain_parameters) {
-    report_at_statement_column(r, 4);
+    report_at_statement_column(r, kFunctionError);
     return false;
   }
   return true;
@@ -236,6 +236,6 @@ void check_fnend_statement(Run& r) { r.s.function_body_number = 0; }
 
 bool function_body_open(const Run& r) { return r.s.function_body_number != 0; }
 
-void report_function_body_error(Run& r) { report_at_statement_column(r, 4); }
+void report_function_body_error(Run& r) { report_at_statement_column(r, kFunctionError); }
 
 }  // namespace zyl59

@@ -61,9 +61,9 @@ void record_jump_target(Run& r) {
   s.jump_target_count = n;
 }
 
-void report_for_next_error(Run& r) { report_at_statement_column(r, 8); }
+void report_for_next_error(Run& r) { report_at_statement_column(r, kForNextError); }
 
-void report_while_wend_error(Run& r) { report_at_statement_column(r, 11); }
+void report_while_wend_error(Run& r) { report_at_statement_column(r, kWhileWendError); }
 
 bool while_wend_unbalanced(const Run& r) {
   return r.s.while_depth != 0 || r.s.wend_excess_flag != kFalse;
@@ -86,7 +86,7 @@ void check_if_statement(Run& r) {
     }
   }
   if (!has_relational_token(r) && !is_lone_flag_condition(r)) {
-    report_at_statement_column(r, 9);
+    report_at_statement_column(r, kIfThenError);
   }
 }
 
@@ -101,7 +101,7 @@ void check_on_goto_statement(Run& r) {
     }
   }
   if (g == 0) {
-    report_at_statement_column(r, 10);
+    report_at_statement_column(r, kOnGotoError);
     g = s.token_count + 1;
   }
   int j = g + 1;
@@ -112,7 +112,7 @@ void check_on_goto_statement(Run& r) {
       return;
     }
     if (token(r, j) != ",") {
-      report_at_statement_column(r, 10);
+      report_at_statement_column(r, kOnGotoError);
     }
     j += 1;
     if (j > s.token_count) {
@@ -188,7 +188,7 @@ void check_wend_statement(Run& r) {
 void check_change_statement(Run& r) {
   r.s.error_column = statement_column(r);
   if (token(r, 4) != "TO" || (!ends_with(token(r, 3), "$") && !ends_with(token(r, 5), "$"))) {
-    report_at_statement_column(r, 13);
+    report_at_statement_column(r, kChangeInstructionError);
   }
   record_target(r, token(r, 1));
 }
@@ -207,7 +207,7 @@ void check_image_statement(Run& r) {
   s.ImageTable(n, 1) = token(r, 3);
   s.image_count = n;
   s.error_column = static_cast<int>(token(r, 1).size()) + 1;
-  s.error_number = 14;
+  s.error_number = kImageError;
   const std::string image = token(r, 3);
   if (image.find('.') == std::string::npos) {
     report_error(r);

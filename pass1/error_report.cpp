@@ -34,7 +34,7 @@ void show_report(Run& r, const HeldOutput& report) {
     r.con.print(r.s.ErrorMessageTable(report.number));
   } else {
     r.con.print("^ ");
-    r.con.print(r.s.ErrorMessageTable(17));
+    r.con.print(r.s.ErrorMessageTable(kTranslationError));
   }
   r.con.line_end();
   r.con.color(7, 0);

@@ -20,16 +20,6 @@ namespace zyl59 {
 namespace {
 
 
-constexpr int kStatementError = 3;
-constexpr int kFunctionError = 4;
-constexpr int kArrayDimensionError = 5;
-constexpr int kVariableError = 6;
-constexpr int kConstantError = 7;
-constexpr int kForNextError = 8;
-constexpr int kIfThenError = 9;
-constexpr int kOnGotoError = 10;
-constexpr int kWhileWendError = 11;
-constexpr int kChangeError = 13;
 constexpr int kNoError = -1;
 
 // The elements that a text-to-array CHANGE writes: the count and five
@@ -466,7 +456,7 @@ int check_swap_elements(const Run& r) {
 int check_change_operands(const Run& r) {
   const RunState& s = r.s;
   if (s.token_count != 5) {
-    return kChangeError;
+    return kChangeInstructionError;
   }
   if (!ends_with(token(r, 3), "$")) {
     return kNoError;
@@ -477,7 +467,7 @@ int check_change_operands(const Run& r) {
   }
   const double rows = numeric_value(s.ArrayTable(a, 1)) + 1;
   const double columns = s.ArrayTable(a, 2) == "-1" ? 1 : numeric_value(s.ArrayTable(a, 2)) + 1;
-  return rows * columns < kChangeElements ? kChangeError : kNoError;
+  return rows * columns < kChangeElements ? kChangeInstructionError : kNoError;
 }
 
 }  // namespace

@@ -21,11 +21,11 @@ void register_flag(Run& r, const std::string& name) {
     s.FlagTable(s.flag_count) = name;
     s.flag_count += 1;
     if (s.flag_count > 9) {
-      report_at_statement_column(r, 16);
+      report_at_statement_column(r, kTooManyFlags);
     }
     return;
   }
-  report_at_statement_column(r, 16);
+  report_at_statement_column(r, kTooManyFlags);
 }
 
 // The bare name of a user function ("FNA" of FNA(X)) outside the body of
@@ -88,7 +88,7 @@ void register_variable(Run& r, int p) {
     } else if (is_digit_char(ch) || ch == '$' || ch == '%') {
       s.lookup_name.push_back(static_cast<char>(ch));
     } else if (!s.special_name_flag) {
-      report_at_statement_column(r, 6);
+      report_at_statement_column(r, kVariableError);
       return;
     }
   }
@@ -118,7 +118,7 @@ void check_constant(Run& r, int p) {
   // 1E+5) would be keyed into something the calculator reads otherwise, and
   // a value beyond its range (1E100, 1E-100) into another value.
   if (!number_parts(t) || is_beyond_calculator_range(t)) {
-    report_at_statement_column(r, 7);
+    report_at_statement_column(r, kConstantError);
   }
 }
 
@@ -132,7 +132,7 @@ void scan_statement_tokens(Run& r) {
     if (((t == "STEP" || t == "BY") && keyword != "FOR") || (t == "USING" && keyword != "PRINT") ||
         (t == "TAB(" && keyword != "PRINT") ||
         (t == "NOT" && keyword != "IF" && keyword != "WHILE")) {
-      report_at_statement_column(r, 4);
+      report_at_statement_column(r, kFunctionError);
       return;
     }
     // CHANGE's array operand becomes an array reference.
@@ -151,7 +151,7 @@ void scan_statement_tokens(Run& r) {
         continue;
       }
       if (is_function_name_without_call(s, t)) {
-        report_at_statement_column(r, 4);
+        report_at_statement_column(r, kFunctionError);
         return;
       }
       register_variable(r, p);

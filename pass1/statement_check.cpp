@@ -32,11 +32,6 @@ bool is_one_of(const std::array<std::string_view, N>& words, const std::string& 
   return std::find(words.begin(), words.end(), t) != words.end();
 }
 
-constexpr int kStatementError = 3;
-constexpr int kConstantError = 7;
-constexpr int kForNextError = 8;
-constexpr int kWhileWendError = 11;
-constexpr int kClearError = 18;
 
 // A statement whose form is complete after a fixed number of tokens, and
 // the error that refuses a token after it.
@@ -86,7 +81,7 @@ void report_at_statement_column(Run& r, int number) { report_at(r, statement_col
 void check_line_number(Run& r) {
   for (char ch : token(r, 1)) {
     if (!is_digit_char(static_cast<unsigned char>(ch))) {
-      report_at(r, 1, 2);
+      report_at(r, 1, kLineNumberError);
     }
   }
 }
@@ -110,7 +105,7 @@ bool check_keyword(Run& r) {
   if (is_one_of(kKeywords, token(r, 2))) {
     return true;
   }
-  report_at(r, static_cast<int>(token(r, 1).size()) + 1, 3);
+  report_at(r, static_cast<int>(token(r, 1).size()) + 1, kStatementError);
   return false;
 }
 
@@ -119,7 +114,7 @@ bool check_keyword(Run& r) {
 void check_option_statement(Run& r) {
   const std::string word = token(r, 3);
   if (!is_one_of(kOptionWords, word) || (word != "LISTREG" && r.s.token_count > 3)) {
-    report_at(r, statement_column(r), 15);
+    report_at(r, statement_column(r), kOptionError);
   }
 }
 
@@ -127,7 +122,7 @@ void check_let_statement(Run& r) {
   const std::string& line = r.s.current_line;
   const auto first = line.find('&');
   if (first != std::string::npos && line.find('&', first + 1) != std::string::npos) {
-    report_at(r, statement_column(r), 4);
+    report_at(r, statement_column(r), kFunctionError);
   }
 }
 

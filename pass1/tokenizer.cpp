@@ -220,7 +220,7 @@ void check_character(Run& r) {
                     : 0;
   if (char_class_index(c) == 0 || char_class_index(n) == 0) {
     s.error_column = p;
-    s.error_number = 0;
+    s.error_number = kIllegalCharacter;
     s.character_check_flag = kFalse;
     return;
   }
@@ -265,7 +265,7 @@ void check_string_operands(Run& r) {
     const std::string before = token(r, i - 1);
     if (is_arithmetic_token(token(r, i)) && (ends_with(before, "\"") || ends_with(before, "$"))) {
       s.error_column = statement_column(r);
-      s.error_number = 3;
+      s.error_number = kStatementError;
       report_error(r);
     }
   }
@@ -349,7 +349,7 @@ void tokenize_line(Run& r) {
   const bool remark = token(r, 2) == "REM";
   if (!remark && (s.parenthesis_depth != 0 || s.bracket_depth != 0)) {
     s.error_column = length + 1;
-    s.error_number = 1;
+    s.error_number = kUnmatchedParenthesis;
     report_error(r);
   }
   normalize_tokens(r);

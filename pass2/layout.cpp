@@ -214,7 +214,7 @@ void emit_digits_routine(Run& r) {
   if (s.jump_target_count > free) {
     // The labels of the last jump targets would be those of the routines.
     r.con.color(14, 0);
-    r.con.print("^ " + s.ErrorMessageTable(17) + ":" + number_text(s.jump_target_count) +
+    r.con.print("^ " + s.ErrorMessageTable(kTranslationError) + ":" + number_text(s.jump_target_count) +
                 " JUMP TARGETS," + number_text(free) + " LABELS");
     r.con.line_end();
     r.con.color(7, 0);

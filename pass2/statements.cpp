@@ -127,7 +127,7 @@ void translate_clear_statement(Run& r) {
   } else if (argument == "2") {
     emit_keystrokes(r, "OP 00", 1);
   } else {
-    report_at(r, static_cast<int>(s.TokenList(1).size()) + 1, 18);
+    report_at(r, static_cast<int>(s.TokenList(1).size()) + 1, kClearError);
   }
 }
 
@@ -171,7 +171,7 @@ void translate_option_statement(Run& r) {
                 static_cast<int>(s.TokenList(1).size() + s.TokenList(2).size() +
                                  s.TokenList(3).size()) +
                     1,
-                15);
+                kOptionError);
       return;
     }
     emit_keystrokes(r, key_digits(std::to_string(*n)) + "INV LST", 1);

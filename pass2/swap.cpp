@@ -110,7 +110,7 @@ void translate_swap_statement(Run& r) {
   const bool more_operands = operand_count == 2 && comma <= s.token_count;
   if (malformed || operand_count != 2 || more_operands || types[0] != types[1] ||
       types.find('%') != std::string::npos) {
-    report_at(r, 1, 3);
+    report_at(r, 1, kStatementError);
   }
 }
 

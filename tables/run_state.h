@@ -18,6 +18,29 @@ inline constexpr int written_register_bit(int n) { return 1 << n; }
 inline constexpr int kClearsAllRegisters =
     1 << 4 | written_register_bit(1) | written_register_bit(2) | written_register_bit(3);
 
+// The source error messages by name: each is the number of its text in the
+// ErrorMessageTable, the number that error number holds once it is
+// reported.
+inline constexpr int kIllegalCharacter = 0;
+inline constexpr int kUnmatchedParenthesis = 1;
+inline constexpr int kLineNumberError = 2;
+inline constexpr int kStatementError = 3;
+inline constexpr int kFunctionError = 4;
+inline constexpr int kArrayDimensionError = 5;
+inline constexpr int kVariableError = 6;
+inline constexpr int kConstantError = 7;
+inline constexpr int kForNextError = 8;
+inline constexpr int kIfThenError = 9;
+inline constexpr int kOnGotoError = 10;
+inline constexpr int kWhileWendError = 11;
+inline constexpr int kEndInstructionError = 12;
+inline constexpr int kChangeInstructionError = 13;
+inline constexpr int kImageError = 14;
+inline constexpr int kOptionError = 15;
+inline constexpr int kTooManyFlags = 16;
+inline constexpr int kTranslationError = 17;
+inline constexpr int kClearError = 18;
+
 // One piece of a statement's output while it is held back: a piece of
 // keystroke text with its line end, or an error report with its column and
 // message number (a translation error has no column of its own).

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "tables/built_in_list.h"
 #include "tables/checked_table.h"
@@ -9,6 +10,36 @@
 
 namespace zyl59 {
 namespace {
+
+// Each error message's name gives its text.
+TEST(BuiltInTablesTest, ErrorMessageNames) {
+  RunState s;
+  load_data_tables(s);
+  const std::pair<int, const char*> names[] = {
+      {kIllegalCharacter, "ILLEGAL CHARACTER"},
+      {kUnmatchedParenthesis, "UNMATCHED PARENTHESIS"},
+      {kLineNumberError, "LINE NUMBER ERROR"},
+      {kStatementError, "STATEMENT ERROR"},
+      {kFunctionError, "FUNCTION ERROR"},
+      {kArrayDimensionError, "ARRAY WITH MORE TWO DIM ERROR"},
+      {kVariableError, "VARIABLE ERROR"},
+      {kConstantError, "CONSTANT ERROR"},
+      {kForNextError, "FOR..NEXT ERROR"},
+      {kIfThenError, "IF..THEN ERROR"},
+      {kOnGotoError, "ON..GOTO ERROR"},
+      {kWhileWendError, "WHILE..WEND ERROR"},
+      {kEndInstructionError, "END INSTRUCTION ERROR"},
+      {kChangeInstructionError, "CHANGE INSTRUCTION ERROR"},
+      {kImageError, "IMAGE ERROR"},
+      {kOptionError, "OPTION ERROR"},
+      {kTooManyFlags, "TOO MANY FLAGS"},
+      {kTranslationError, "TRANSLATION ERROR"},
+      {kClearError, "CLEAR ERROR"},
+  };
+  for (const auto& [number, text] : names) {
+    EXPECT_EQ(s.ErrorMessageTable(number), text) << number;
+  }
+}
 
 TEST(BuiltInTablesTest, Probes) {
   RunState s;
