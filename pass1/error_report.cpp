@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "pass1/pass1.h"
 
@@ -8,23 +9,6 @@ void count_errors(Run& r, int n) {
   const long total = static_cast<long>(r.s.error_count) + n;
   r.s.error_count = total > 32767 ? 32767 : static_cast<int>(total);
 }
-
-namespace {
-
-// Holds a report back while the statement's output is held; true then.
-bool hold_report(Run& r, HeldOutput::Kind kind) {
-  if (r.s.held_output_flag == kFalse) {
-    return false;
-  }
-  HeldOutput held;
-  held.kind = kind;
-  held.column = r.s.error_column;
-  held.number = r.s.error_number;
-  r.s.HeldOutputList.push_back(std::move(held));
-  return true;
-}
-
-}  // namespace
 
 void show_report(Run& r, const HeldOutput& report) {
   r.con.color(14, 0);
@@ -40,11 +24,23 @@ void show_report(Run& r, const HeldOutput& report) {
   r.con.color(7, 0);
 }
 
-void report_error(Run& r) {
-  if (!hold_report(r, HeldOutput::Kind::report)) {
-    show_report(r, {HeldOutput::Kind::report, {}, 0, r.s.error_column, r.s.error_number});
+namespace {
+
+// Shows the report, or holds it back with the statement's output while
+// that is held; one more error either way.
+void show_or_hold(Run& r, HeldOutput report) {
+  if (r.s.held_output_flag != kFalse) {
+    r.s.HeldOutputList.push_back(std::move(report));
+  } else {
+    show_report(r, report);
   }
   count_errors(r, 1);
+}
+
+}  // namespace
+
+void report_error(Run& r) {
+  show_or_hold(r, {HeldOutput::Kind::report, {}, 0, r.s.error_column, r.s.error_number});
 }
 
 void report_at(Run& r, int column, int number) {
@@ -54,10 +50,7 @@ void report_at(Run& r, int column, int number) {
 }
 
 void report_translation_error(Run& r) {
-  if (!hold_report(r, HeldOutput::Kind::translation_report)) {
-    show_report(r, {HeldOutput::Kind::translation_report, {}, 0, 0, 0});
-  }
-  count_errors(r, 1);
+  show_or_hold(r, {HeldOutput::Kind::translation_report, {}, 0, 0, 0});
 }
 
 }  // namespace zyl59
