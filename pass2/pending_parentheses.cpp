@@ -68,21 +68,6 @@ int label_slot(const RunState& s, const std::string& key) {
   return 0;
 }
 
-// The level of an operation key, 0 for any other key: a pending operation
-// is completed by a later one of the same or a lower level.
-int operation_level(const std::string& key) {
-  if (key == "+" || key == "-") {
-    return 1;
-  }
-  if (key == "*" || key == "/") {
-    return 2;
-  }
-  if (key == "Y^X") {
-    return 3;
-  }
-  return 0;
-}
-
 // The register that an operand word names, -1 when it is no number.
 int register_number(const std::string& word) {
   return word.size() <= 2 && is_digit_string(word) ? std::stoi(word) : -1;

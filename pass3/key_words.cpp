@@ -43,4 +43,14 @@ std::vector<KeyWord> split_key_words(std::string_view line) {
   return words;
 }
 
+int operation_level(std::string_view key) {
+  if (key == "+" || key == "-") {
+    return 1;
+  }
+  if (key == "*" || key == "/") {
+    return 2;
+  }
+  return key == "Y^X" ? 3 : 0;
+}
+
 }  // namespace zyl59

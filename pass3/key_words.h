@@ -1,7 +1,8 @@
-// The words of a keystroke line, and which of them are operands of a key
-// before them rather than keys of their own. The optimizer's rewrites and
-// the measure of what keys hold pending both read a line through it, so
-// that the two agree on where a jump's operands stand.
+// The words of a keystroke line, which of them are operands of a key
+// before them rather than keys of their own, and the levels of the
+// operation keys. The optimizer's rewrites and the measure of what keys
+// hold pending both read a line through them, so that the two agree on
+// where a jump's operands stand and on what an operation completes.
 #pragma once
 
 #include <cstddef>
@@ -31,5 +32,11 @@ struct KeyWord {
 
 // The words of the line in order, each key followed by its operands.
 std::vector<KeyWord> split_key_words(std::string_view line);
+
+// The level of an operation key, 0 for any other key: "+" and "-" 1, "*"
+// and "/" 2, "Y^X" (the power, and the root after INV) 3. An operation
+// first completes those of the same or a higher level pending inside the
+// innermost open parenthesis, then waits for its right operand.
+int operation_level(std::string_view key);
 
 }  // namespace zyl59

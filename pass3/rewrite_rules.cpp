@@ -260,26 +260,72 @@ void apply_double_blanks(RuleLine& line) {
   line.replace_blanks("  ", " ");
 }
 
-void apply_squares(RuleLine& line) {
+// Whether a power waits for its right operand, inside each parenthesis
+// open on a line, as its keys run from nothing pending: the outermost
+// level (none open) first. Only a power can be pending behind a power's
+// right operand, and any operation completes it.
+class PendingPowers {
+ public:
+  // The power at the innermost level waits for the display's value.
+  bool waiting() const { return levels_.back(); }
+
+  void run(std::string_view key) {
+    if (key == "(") {
+      levels_.push_back(false);
+    } else if (key == ")") {
+      if (levels_.size() > 1) {
+        levels_.pop_back();
+      }
+    } else if (key == "=" || key == "CLR") {
+      levels_.assign(1, false);
+    } else if (operation_level(key) != 0) {
+      levels_.back() = key == "Y^X";
+    }
+  }
+
+ private:
+  std::vector<bool> levels_ = {false};
+};
+
+// Whether the "Y^X" at index p, a key, is raised to the exponent 2 alone.
+bool squares(std::string_view t, std::size_t p) {
   static constexpr std::string_view pattern = "Y^X 2";
-  std::size_t k = 0;
-  for (std::size_t p; (p = line.text().find(pattern, k)) != std::string::npos;) {
-    const std::string& t = line.text();
-    // The first character of the word after the 2, past its blank.
-    const std::size_t next = p + pattern.size() + 1;
-    bool keep = p < 2 || !line.may_rewrite(p, pattern.size());
-    if (!keep && next < t.size()) {
-      // A digit or a point continues the exponent (25, 2.5); a change of
-      // sign or an exponent key makes it another power (-2, 2 EE ...).
-      const std::string_view word = word_at(t, next);
-      keep = continues_number(t[next]) || word == "+/-" || word == "EE";
-    }
-    if (keep) {
-      k = p + 1;
+  if (p < 2 || t.substr(p, pattern.size()) != pattern) {
+    return false;
+  }
+  // The first character of the word after the 2, past its blank.
+  const std::size_t next = p + pattern.size() + 1;
+  if (next >= t.size()) {
+    return true;
+  }
+  // A digit or a point continues the exponent (25, 2.5); a change of
+  // sign or an exponent key makes it another power (-2, 2 EE ...).
+  const std::string_view word = word_at(t, next);
+  return !continues_number(t[next]) && word != "+/-" && word != "EE";
+}
+
+// X^2 squares the display at once. "Y^X 2" first completes a power
+// pending at its level, whose result is its left operand: there the
+// square would take the last operand alone (2 Y^X 3 X^2 is 2^9, not
+// (2^3)^2), and the power stays. Each occurrence is decided on the line
+// as the squares before it left it.
+void apply_squares(RuleLine& line) {
+  PendingPowers powers;
+  int operands_left = 0;
+  for (std::size_t i = 0; (i = line.text().find_first_not_of(' ', i)) != std::string::npos;) {
+    const std::string_view word = word_at(line.text(), i);
+    if (operands_left > 0) {
+      // The operand of a key before it: no key, and never rewritten.
+      operands_left -= 1;
+    } else if (word == "Y^X" && !powers.waiting() && squares(line.text(), i)) {
+      line.replace_at(i, 5, "X^2");
+      i += 3;
+      continue;
     } else {
-      line.replace_at(p, pattern.size(), "X^2");
-      k = p + 3;
+      operands_left = operand_word_count(word);
+      powers.run(word);
     }
+    i += word.size();
   }
 }
 

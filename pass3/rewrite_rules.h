@@ -11,7 +11,9 @@ namespace zyl59 {
 // Rules 1 and 7: two calls of replace_all that turn "  " into " ", which
 // leave one blank of every run of up to four.
 std::string reduce_double_blanks(const std::string& line);
-// Rule 2: "Y^X 2" becomes "X^2" where the 2 is the whole exponent.
+// Rule 2: "Y^X 2" becomes "X^2" where the 2 is the whole exponent and the
+// power's left operand is the display's value: no other power waits at its
+// level of parentheses (2 Y^X 3 Y^X 2 is (2^3)^2 and stays).
 std::string rewrite_squares(const std::string& line);
 // Rule 3: " 0 X:T" becomes " CP" where the 0 is a comparison with zero.
 std::string rewrite_zero_tests(const std::string& line);

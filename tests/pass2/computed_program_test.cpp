@@ -41,6 +41,10 @@
 //   range written with a longer exponent keyed from their value: C =
 //   0.001E102 is 1E99, D = -1000E-102 is -1E-99, H = 1E99 - 1E-99; G keeps
 //   the keys of 0.5E-3 and .5E3.
+// POWERS: powers chain from the left, and a power of 2 is a square only
+//   where its left operand is the display's value. It prints 64 (2^3^2),
+//   81, 2 (2^0.5^2), 96, 4, 729 (3^(1+2)^2), 89 and 64 (2**3**2): after
+//   another power waiting at its level the exponent 2 stays a power.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,6 +90,8 @@ TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {
       {"EXPONENTS", "\n\n\n", " Number of steps occupied     : 221",
        " Partition for data registers : 3 OP 17 with 720 steps available.",
        "RAD CMS SBR PRT E' [to initialize DATA]"},
+      {"POWERS", "\n\n", " Number of steps occupied     : 130",
+       " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
   };
   const std::string indent(24, ' ');
   for (const Report& rep : reports) {

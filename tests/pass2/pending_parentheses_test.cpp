@@ -99,6 +99,10 @@ TEST(PendingParenthesesTest, DeepestOperationsOfKeys) {
       {"( 1 + 2 * 3 Y^X 4 ) STO 12", 3},
       {"( 1 + 2 / 3 INV Y^X 4 - 5 ) STO 12", 3},
       {"( 1 * 2 * 3 * 4 + 5 + 6 ) STO 12", 1},
+      // A power of 2 after a power stays a power (pass three squares only
+      // the display's value): it completes the one waiting, then waits.
+      {"( 1 + 2 * 3 Y^X 4 Y^X 2 ) STO 12", 3},
+      {"( 1 + 2 * 3 Y^X 2 Y^X 2 ) STO 12", 2},
       // A "(" completes nothing; a ")" completes those inside it.
       {"( 1 + ( 2 + 3 ) + ( 4 + 5 ) + ( 6 + 7 ) ) STO 12", 2},
       {"( 1 + ( 2 * ( 3 Y^X ( 4 - 5 ) ) ) ) STO 12", 4},

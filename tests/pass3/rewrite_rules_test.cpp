@@ -107,6 +107,45 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"RCL 12 Y^X 2 EQ A", "RCL 12 X^2 EQ A"},
         Case{"RCL 12 Y^X 3", "RCL 12 Y^X 3"}));
 
+// X^2 squares the display at once, while "Y^X 2" first completes a power
+// waiting at its level: after one the square would take the last operand
+// alone. Any other operation, "=", "CLR" or a closing parenthesis
+// completes the power; a parenthesis opened after it starts a level of its
+// own; a call or an element leaves it waiting.
+INSTANTIATE_TEST_SUITE_P(
+    Rule2AfterAPower, SquaresTest,
+    ::testing::Values(
+        // 2^3^2 is (2^3)^2: 64, not 2^9.
+        Case{"( 2 Y^X 3 Y^X 2 ) PRT", "( 2 Y^X 3 Y^X 2 ) PRT"},
+        Case{"( 2 Y^X 0 . 5 Y^X 2 ) PRT", "( 2 Y^X 0 . 5 Y^X 2 ) PRT"},
+        Case{"( RCL 5 Y^X ( 1 + 2 ) Y^X 2 ) PRT", "( RCL 5 Y^X ( 1 + 2 ) Y^X 2 ) PRT"},
+        Case{"2 Y^X 3 Y^X 2 Y^X 2", "2 Y^X 3 Y^X 2 Y^X 2"},
+        Case{"RCL 4 Y^X ( RCL 5 ) SBR A Y^X 2 ) STO 6",
+             "RCL 4 Y^X ( RCL 5 ) SBR A Y^X 2 ) STO 6"},
+        Case{"RCL 4 Y^X ( RCL 5 ) SBR PRT RC* 00 Y^X 2", "RCL 4 Y^X ( RCL 5 ) SBR PRT RC* 00 Y^X 2"},
+        // A ")" with none open completes nothing.
+        Case{"2 Y^X 3 ) Y^X 2", "2 Y^X 3 ) Y^X 2"},
+        // A square made first leaves no power waiting: B^2^2 is B^4.
+        Case{"( RCL 5 Y^X 2 Y^X 2 ) PRT", "( RCL 5 X^2 X^2 ) PRT"},
+        Case{"RCL 12 Y^X 2 Y^X 2 Y^X 3", "RCL 12 X^2 X^2 Y^X 3"},
+        Case{"( RCL 4 Y^X 2 Y^X 0 . 5 ) PRT", "( RCL 4 X^2 Y^X 0 . 5 ) PRT"},
+        // Completed by another operation, "=", "CLR" or its parenthesis.
+        Case{"( 3 * 2 Y^X 2 Y^X 3 / 2 ) PRT", "( 3 * 2 X^2 Y^X 3 / 2 ) PRT"},
+        Case{"2 Y^X 3 * 4 Y^X 2", "2 Y^X 3 * 4 X^2"},
+        Case{"2 Y^X 3 + 4 Y^X 2", "2 Y^X 3 + 4 X^2"},
+        Case{"2 Y^X 3 = Y^X 2", "2 Y^X 3 = X^2"},
+        Case{"2 Y^X 3 CLR 4 Y^X 2", "2 Y^X 3 CLR 4 X^2"},
+        Case{"( ( RCL 4 + 1 ) Y^X 2 + 2 Y^X RCL 5 Y^X 2 ) PRT",
+             "( ( RCL 4 + 1 ) X^2 + 2 Y^X RCL 5 Y^X 2 ) PRT"},
+        Case{"( 2 Y^X 3 ) Y^X 2", "( 2 Y^X 3 ) X^2"},
+        // Inside a parenthesis opened after the power.
+        Case{"2 Y^X ( 3 Y^X 2 ) PRT", "2 Y^X ( 3 X^2 ) PRT"},
+        // A label key "Y^X" is no power, and label keys "(" and ")" open
+        // and close nothing.
+        Case{"LBL Y^X 3 Y^X 2", "LBL Y^X 3 X^2"},
+        Case{"2 Y^X 3 GTO ) Y^X 2", "2 Y^X 3 GTO ) Y^X 2"},
+        Case{"2 Y^X GE ( 3 Y^X 2", "2 Y^X GE ( 3 Y^X 2"}));
+
 class ZeroTestsTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ZeroTestsTest, Rewrites) {
@@ -258,6 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
              "LBL ADV ( ( ( LOG INT + 1 ) / 2 + . 5 ) INT * 2 ) RTN"},
         // The mended rules 2 and 3 inside the whole rewrite.
         Case{"( RCL 5  Y^X  2  +/- ) STO 6", "( RCL 05 Y^X 2 +/- ) STO 06"},
+        Case{"( 2  Y^X  3  Y^X  2   ) STO 6", "( 2 Y^X 3 Y^X 2 ) STO 06"},
         Case{"RCL 5  -  0  X:T RCL 4 GE A", "RCL 05 - 0 X:T RCL 04 GE A"},
         Case{"1  EE 0  X:T RCL 4 GE A", "1 EE 0 X:T RCL 04 GE A"}));
 
