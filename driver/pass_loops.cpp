@@ -49,7 +49,7 @@ void reset_pass_one_values(RunState& s) {
 
 void reset_pass_two_values(RunState& s) {
   s.next_label_slot = 11;
-  s.change_count = 0;
+  s.change_label_count = 0;
   s.data_read_index = 0;
   s.for_depth = 0;
   s.for_pending_flag = kFalse;

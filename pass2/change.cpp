@@ -1,6 +1,6 @@
 // CHANGE: a text value split into the character codes of an array's
 // elements 1 to 5 (element 0 the count), or elements joined back into a
-// text value, by a three-line loop on the calculator.
+// text value, by a loop on the calculator.
 #include <string>
 
 #include "pass1/pass1.h"
@@ -12,6 +12,18 @@
 
 namespace zyl59 {
 
+namespace {
+
+// Takes the next label of a CHANGE loop, after those of the jump targets
+// and of the loops before it: its slot, 0 when the slot is not free.
+int take_loop_label(RunState& s) {
+  s.change_label_count += 1;
+  const int k = s.jump_target_count + s.change_label_count;
+  return k <= free_label_count(s) ? 10 + k : 0;
+}
+
+}  // namespace
+
 void translate_change_statement(Run& r) {
   RunState& s = r.s;
   const std::string first = s.TokenList(3);
@@ -21,12 +33,14 @@ void translate_change_statement(Run& r) {
   const std::string array_operand = (text_to_array ? second : first) + "(";
   const auto text_register = variable_register(s, text_operand);
   const int a = is_array_name(s, array_operand);
-  // The loop has a label of its own, after those of the jump targets: the
+  // The loop has labels of its own, after those of the jump targets: the
   // line's label stands before the set-up, so that a jump to the line
-  // runs it. Without a free slot the loop cannot be keyed.
-  s.change_count += 1;
-  const int loop_slot = 10 + s.jump_target_count + s.change_count;
-  if (!text_register || a == 0 || loop_slot > 10 + free_label_count(s)) {
+  // runs it. The join of elements into a text tests its count before the
+  // first element and takes a second label for the test. Without free
+  // slots the loop cannot be keyed.
+  const int loop_slot = take_loop_label(s);
+  const int test_slot = text_to_array ? loop_slot : take_loop_label(s);
+  if (!text_register || a == 0 || loop_slot == 0 || test_slot == 0) {
     report_translation_error(r);
     return;
   }
@@ -42,14 +56,18 @@ void translate_change_statement(Run& r) {
                     "LBL " + label + " ( ( RCL " + reg +
                         " / ( RCL 02 * 2 ) INV LOG ) INV INT * 1 0 0 ) INT OP 20 ST* 00",
                     1);
-  } else {
-    // Register 02 = element 0, the text value 0; then each next element is
-    // appended as two more digits: S = element + 100 x S.
-    emit_keystrokes(r, "0 SBR " + routine + " RC* 00 STO 02 0 STO" + reg, 1);
-    emit_keystrokes(r,
-                    "LBL " + label + " OP 20 ( RC* 00 + 1 0 0 * RCL " + reg + " ) STO" + reg, 1);
+    emit_keystrokes(r, "DSZ 02 " + label, 1);
+    return;
   }
-  emit_keystrokes(r, "DSZ 02 " + label, 1);
+  // Register 02 = element 0, the text value 0; then register 02 + 1 and on
+  // to the count's test, which runs the loop as many times as element 0
+  // says (none for the empty text). Each pass appends the next element as
+  // two more digits: S = element + 100 x S.
+  const std::string test = s.KeyMnemonicTable(test_slot);
+  emit_keystrokes(r, "0 SBR " + routine + " RC* 00 STO 02 0 STO" + reg, 1);
+  emit_keystrokes(r, "OP 22 GTO " + test, 1);
+  emit_keystrokes(r, "LBL " + label + " OP 20 ( RC* 00 + 1 0 0 * RCL " + reg + " ) STO" + reg, 1);
+  emit_keystrokes(r, "LBL " + test + " DSZ 02 " + label, 1);
 }
 
 }  // namespace zyl59

@@ -190,9 +190,9 @@ struct RunState {
   CheckedTable<std::string, 0, 50> CallContextStack;
   CheckedTable2<std::string, 0, 10, 0, 10> LetTargetTable;
   int let_target_count = 0;
-  // CHANGE lines translated so far: the loop of the n-th one has label
-  // slot 10 + jump target count + n.
-  int change_count = 0;
+  // Labels that the loops of the CHANGE lines translated so far have
+  // taken: the n-th has label slot 10 + jump target count + n.
+  int change_label_count = 0;
   int next_label_slot = 0;
   int last_register_used = 0;
   int data_pointer_register = 0;

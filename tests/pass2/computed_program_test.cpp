@@ -45,6 +45,10 @@
 //   where its left operand is the display's value. It prints 64 (2^3^2),
 //   81, 2 (2^0.5^2), 96, 4, 729 (3^(1+2)^2), 89 and 64 (2**3**2): after
 //   another power waiting at its level the exponent 2 stays a power.
+// EMPTYTXT: CHANGE of an array into a text tests the count in element 0
+//   before the first element: with N(0) = 0, B$ is the empty text 0 and
+//   line 50 prints an empty line, not "A"; with N(0) = 2, C$ is "AB"
+//   (1314).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -92,6 +96,8 @@ TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {
        "RAD CMS SBR PRT E' [to initialize DATA]"},
       {"POWERS", "\n\n", " Number of steps occupied     : 130",
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
+      {"EMPTYTXT", "\n\n\n", " Number of steps occupied     : 198",
+       " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR ADV"},
   };
   const std::string indent(24, ' ');
   for (const Report& rep : reports) {
