@@ -6,6 +6,7 @@
 #include "pass2/element_address.h"
 #include "pass2/expression.h"
 #include "pass2/listing.h"
+#include "pass2/operands.h"
 #include "pass2/pass2.h"
 #include "pass2/translators.h"
 #include "tables/text.h"
@@ -35,7 +36,7 @@ std::string scalar_store(const RunState& s, Statement st, int reg) {
 // register. The item's kind must match the target's type.
 void read_item_head(Run& r, const std::string& target) {
   RunState& s = r.s;
-  emit_keystrokes(r, "1 SUM" + number_text(s.data_pointer_register) + " ", 0);
+  emit_separated(r, "1 SUM" + number_text(s.data_pointer_register) + " ");
   s.data_read_index += 1;
   const bool text_target = contains(target, "$");
   const int kind = s.DataItemKind(s.data_read_index);
@@ -48,17 +49,28 @@ void read_item_head(Run& r, const std::string& target) {
 // with "(", its subscript runs to the matching ")") or a scalar name; the
 // token after each item is its separator. A name that is no variable (an
 // INPUT prompt) gets no store and leaves the line open.
+//
+// An element's subscript is computed before the item is read, as BASIC
+// does. When it calls a multi-line function, whose body may READ or
+// RESTORE, the pointer advances after the subscript, so that the item
+// taken is the one after those the call read; otherwise before it.
 void translate_items(Run& r, Statement st) {
   RunState& s = r.s;
   for (int i = 3; i <= s.token_count; ++i) {
     const std::string item = s.TokenList(i);
     s.lookup_name = item;
-    if (st == Statement::kRead) {
+    const bool element = ends_with(item, "(");
+    const int close = element ? matching_parenthesis(s, i) : i;
+    const bool read_after_subscript =
+        element && calls_multi_line_function(s, i + 1, close - 1);
+    if (st == Statement::kRead && !read_after_subscript) {
       read_item_head(r, item);
     }
-    if (ends_with(item, "(")) {
-      const int close = matching_parenthesis(s, i);
+    if (element) {
       emit_element_address(r, i, close);
+      if (st == Statement::kRead && read_after_subscript) {
+        read_item_head(r, item);
+      }
       emit_keystrokes(r, element_store(s, st), 1);
       i = close + 1;  // the separator
     } else {

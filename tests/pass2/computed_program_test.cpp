@@ -49,6 +49,10 @@
 //   before the first element: with N(0) = 0, B$ is the empty text 0 and
 //   line 50 prints an empty line, not "A"; with N(0) = 2, C$ is "AB"
 //   (1314).
+// READSUB: READ into an element whose subscript calls a function that
+//   READs (FNR) or RESTOREs (FNS): the subscript's call comes first, then
+//   the pointer advances to the item the element takes. D(1) = 2 (FNR
+//   read 1), E = 3, D(3) = 1 (the first item after the RESTORE).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -98,6 +102,9 @@ TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
       {"EMPTYTXT", "\n\n\n", " Number of steps occupied     : 198",
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR ADV"},
+      {"READSUB", "\n\n\n\n", " Number of steps occupied     : 173",
+       " Partition for data registers : 3 OP 17 with 720 steps available.",
+       "RAD CMS SBR ADV E' [to initialize DATA]"},
   };
   const std::string indent(24, ' ');
   for (const Report& rep : reports) {

@@ -92,6 +92,51 @@ TEST_F(ReadInputTest, TwoParameterCallInsideASubscript) {
   EXPECT_EQ(s().error_count, 0);
 }
 
+// BASIC computes an element's subscript before it reads the item. A
+// subscript that calls a multi-line function (FNM, or FNN whose one-line
+// body calls one), whose body may READ or RESTORE, is keyed before the
+// pointer advances: the item taken is the one after those the call read.
+// A call that runs no such body (FNO) keeps the advance first; INPUT reads
+// no item.
+TEST(ReadInputKeysTest, PointerAdvancesAfterASubscriptThatCallsAMultiLineFunction) {
+  struct FnCase {
+    const char* line;
+    const char* keys;
+    int errors;
+  };
+  const FnCase cases[] = {
+      {"10 READ A(FNM(I))", "( ( RCL 10 ) SBR A )  SBR PRT 1 SUM 15  RC* 15 ST* 00\r\n", 0},
+      {"10 READ A(FNN(I)), X",
+       "( ( RCL 10 ) SBR B )  SBR PRT 1 SUM 15  RC* 15 ST* 00\r\n"
+       "1 SUM 15  RC* 15 STO 12\r\n",
+       0},
+      {"10 READ X, A(I + FNM(J))",
+       "1 SUM 15  RC* 15 STO 12\r\n"
+       "( RCL 10  + ( RCL 11 ) SBR A )  SBR PRT 1 SUM 15  RC* 15 ST* 00\r\n",
+       0},
+      {"10 READ A(FNO(I))", "1 SUM 15 ( ( RCL 10 ) SBR C )  SBR PRT RC* 15 ST* 00\r\n", 0},
+      {"10 INPUT A(FNM(I))", "( ( RCL 10 ) SBR A )  SBR PRT R/S ST* 00\r\n", 0},
+      // The item's kind is still checked: item 1 is a number.
+      {"10 READ S$(FNM(I))", "( ( RCL 10 ) SBR A )  SBR DSZ 1 SUM 15  RC* 15 ST* 00\r\n", 1},
+  };
+  for (const FnCase& c : cases) {
+    Pass2Env e;
+    declare_program(e);
+    for (const char* t : {"5", "6", "7"}) {
+      e.add_jump_target(t);
+    }
+    declare_function(e, 1, "FNM(", "FNMX", "5", "");
+    declare_function(e, 2, "FNN(", "FNNX", "6", "");
+    declare_function(e, 3, "FNO(", "FNOX", "7", "");
+    e.s().user_function_count = 3;
+    e.s().MultiLineCallTable(1) = kTrue;
+    e.s().MultiLineCallTable(2) = kTrue;
+    e.s().MultiLineCallTable(3) = kFalse;
+    EXPECT_EQ(translate_one(e, c.line), c.keys) << c.line;
+    EXPECT_EQ(e.s().error_count, c.errors) << c.line;
+  }
+}
+
 TEST_F(ReadInputTest, InputOfATwoDimensionalElementAndASecondItem) {
   EXPECT_EQ(translate_one(*this, "10 INPUT B(I+1,J);Y"),
             "(  ( RCL 10  +  1   ) * 6 +  ( RCL 11 )  )  SBR ADV R/S ST* 00\r\n"
