@@ -2,6 +2,7 @@
 // type check against the DATA items.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "console/failures.h"
@@ -39,8 +40,20 @@ struct Case {
   int read_index;
 };
 
+// Each line translated alone, in a program made by declare: its keys, the
+// DATA items it counts, and no error.
+void expect_items(std::initializer_list<Case> cases, void (*declare)(Pass2Env&)) {
+  for (const Case& c : cases) {
+    Pass2Env e;
+    declare(e);
+    EXPECT_EQ(translate_one(e, c.line), c.keys) << c.line;
+    EXPECT_EQ(e.s().data_read_index, c.read_index) << c.line;
+    EXPECT_EQ(e.s().error_count, 0) << c.line;
+  }
+}
+
 TEST(ReadInputKeysTest, EveryItemIsOneLine) {
-  const Case cases[] = {
+  expect_items({
       {"10 READ X", "1 SUM 15  RC* 15 STO 12\r\n", 1},
       {"10 READ A(I)", "1 SUM 15 ( RCL 10 )  SBR PRT RC* 15 ST* 00\r\n", 1},
       {"10 READ X,Y", "1 SUM 15  RC* 15 STO 12\r\n1 SUM 15  RC* 15 STO 13\r\n", 2},
@@ -57,14 +70,50 @@ TEST(ReadInputKeysTest, EveryItemIsOneLine) {
       // The subscript is everything between "A(" and its ")".
       {"10 INPUT A(I+1)", "( RCL 10  +  1  )  SBR PRT R/S ST* 00\r\n", 0},
       {"10 INPUT A(A(I))", "( ( RCL 10 ) SBR PRT RC* 00 )  SBR PRT R/S ST* 00\r\n", 0},
-  };
-  for (const Case& c : cases) {
-    Pass2Env e;
-    declare_program(e);
-    EXPECT_EQ(translate_one(e, c.line), c.keys) << c.line;
-    EXPECT_EQ(e.s().data_read_index, c.read_index) << c.line;
-    EXPECT_EQ(e.s().error_count, 0) << c.line;
+  }, declare_program);
+}
+
+// The program with three functions: FNM (label A) has a multi-line body,
+// FNN (label B) a one-line body that calls one, FNO (label C) neither.
+void declare_program_with_functions(Pass2Env& e) {
+  declare_program(e);
+  for (const char* t : {"5", "6", "7"}) {
+    e.add_jump_target(t);
   }
+  declare_function(e, 1, "FNM(", "FNMX", "5", "");
+  declare_function(e, 2, "FNN(", "FNNX", "6", "");
+  declare_function(e, 3, "FNO(", "FNOX", "7", "");
+  e.s().user_function_count = 3;
+  e.s().MultiLineCallTable(1) = kTrue;
+  e.s().MultiLineCallTable(2) = kTrue;
+  e.s().MultiLineCallTable(3) = kFalse;
+}
+
+// BASIC computes an element's subscript before it reads the item. A
+// subscript that calls a multi-line function (FNM, or FNN through its
+// body), which may READ or RESTORE, is keyed before the pointer advances:
+// the item taken is the one after those the call read. A call that runs
+// no such body (FNO) keeps the advance first; INPUT reads no item.
+TEST(ReadInputKeysTest, PointerAdvancesAfterASubscriptThatCallsAMultiLineFunction) {
+  expect_items({
+      {"10 READ A(FNM(I))", "( ( RCL 10 ) SBR A )  SBR PRT 1 SUM 15  RC* 15 ST* 00\r\n", 1},
+      {"10 READ A(FNN(I)), X",
+       "( ( RCL 10 ) SBR B )  SBR PRT 1 SUM 15  RC* 15 ST* 00\r\n"
+       "1 SUM 15  RC* 15 STO 12\r\n",
+       2},
+      {"10 READ X, A(I + FNM(J))",
+       "1 SUM 15  RC* 15 STO 12\r\n"
+       "( RCL 10  + ( RCL 11 ) SBR A )  SBR PRT 1 SUM 15  RC* 15 ST* 00\r\n",
+       2},
+      {"10 READ A(FNO(I))", "1 SUM 15 ( ( RCL 10 ) SBR C )  SBR PRT RC* 15 ST* 00\r\n", 1},
+      {"10 INPUT A(FNM(I))", "( ( RCL 10 ) SBR A )  SBR PRT R/S ST* 00\r\n", 0},
+  }, declare_program_with_functions);
+  // The item's kind is still checked: item 1 is a number.
+  Pass2Env e;
+  declare_program_with_functions(e);
+  EXPECT_EQ(translate_one(e, "10 READ S$(FNM(I))"),
+            "( ( RCL 10 ) SBR A )  SBR DSZ 1 SUM 15  RC* 15 ST* 00\r\n");
+  EXPECT_EQ(e.s().error_count, 1);
 }
 
 // Both subscripts of a two-dimensional element are combined into one
@@ -90,51 +139,6 @@ TEST_F(ReadInputTest, TwoParameterCallInsideASubscript) {
             " SBR ADV RC* 15 ST* 00\r\n");
   EXPECT_EQ(s().data_read_index, 1);
   EXPECT_EQ(s().error_count, 0);
-}
-
-// BASIC computes an element's subscript before it reads the item. A
-// subscript that calls a multi-line function (FNM, or FNN whose one-line
-// body calls one), whose body may READ or RESTORE, is keyed before the
-// pointer advances: the item taken is the one after those the call read.
-// A call that runs no such body (FNO) keeps the advance first; INPUT reads
-// no item.
-TEST(ReadInputKeysTest, PointerAdvancesAfterASubscriptThatCallsAMultiLineFunction) {
-  struct FnCase {
-    const char* line;
-    const char* keys;
-    int errors;
-  };
-  const FnCase cases[] = {
-      {"10 READ A(FNM(I))", "( ( RCL 10 ) SBR A )  SBR PRT 1 SUM 15  RC* 15 ST* 00\r\n", 0},
-      {"10 READ A(FNN(I)), X",
-       "( ( RCL 10 ) SBR B )  SBR PRT 1 SUM 15  RC* 15 ST* 00\r\n"
-       "1 SUM 15  RC* 15 STO 12\r\n",
-       0},
-      {"10 READ X, A(I + FNM(J))",
-       "1 SUM 15  RC* 15 STO 12\r\n"
-       "( RCL 10  + ( RCL 11 ) SBR A )  SBR PRT 1 SUM 15  RC* 15 ST* 00\r\n",
-       0},
-      {"10 READ A(FNO(I))", "1 SUM 15 ( ( RCL 10 ) SBR C )  SBR PRT RC* 15 ST* 00\r\n", 0},
-      {"10 INPUT A(FNM(I))", "( ( RCL 10 ) SBR A )  SBR PRT R/S ST* 00\r\n", 0},
-      // The item's kind is still checked: item 1 is a number.
-      {"10 READ S$(FNM(I))", "( ( RCL 10 ) SBR A )  SBR DSZ 1 SUM 15  RC* 15 ST* 00\r\n", 1},
-  };
-  for (const FnCase& c : cases) {
-    Pass2Env e;
-    declare_program(e);
-    for (const char* t : {"5", "6", "7"}) {
-      e.add_jump_target(t);
-    }
-    declare_function(e, 1, "FNM(", "FNMX", "5", "");
-    declare_function(e, 2, "FNN(", "FNNX", "6", "");
-    declare_function(e, 3, "FNO(", "FNOX", "7", "");
-    e.s().user_function_count = 3;
-    e.s().MultiLineCallTable(1) = kTrue;
-    e.s().MultiLineCallTable(2) = kTrue;
-    e.s().MultiLineCallTable(3) = kFalse;
-    EXPECT_EQ(translate_one(e, c.line), c.keys) << c.line;
-    EXPECT_EQ(e.s().error_count, c.errors) << c.line;
-  }
 }
 
 TEST_F(ReadInputTest, InputOfATwoDimensionalElementAndASecondItem) {

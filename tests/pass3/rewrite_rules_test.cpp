@@ -122,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"2 Y^X 3 Y^X 2 Y^X 2", "2 Y^X 3 Y^X 2 Y^X 2"},
         Case{"RCL 4 Y^X ( RCL 5 ) SBR A Y^X 2 ) STO 6",
              "RCL 4 Y^X ( RCL 5 ) SBR A Y^X 2 ) STO 6"},
-        Case{"RCL 4 Y^X ( RCL 5 ) SBR PRT RC* 00 Y^X 2", "RCL 4 Y^X ( RCL 5 ) SBR PRT RC* 00 Y^X 2"},
+        Case{"RCL 4 Y^X ( RCL 5 ) SBR PRT RC* 00 Y^X 2",
+             "RCL 4 Y^X ( RCL 5 ) SBR PRT RC* 00 Y^X 2"},
         // A ")" with none open completes nothing.
         Case{"2 Y^X 3 ) Y^X 2", "2 Y^X 3 ) Y^X 2"},
         // A square made first leaves no power waiting: B^2^2 is B^4.
