@@ -25,13 +25,13 @@ void translate_change_statement(Run& r) {
   // line's label stands before the set-up, so that a jump to the line
   // runs it. Without a free slot the loop cannot be keyed.
   s.change_count += 1;
-  const int loop_slot = 10 + s.jump_target_count + s.change_count;
-  if (!text_register || a == 0 || loop_slot > 10 + free_label_count(s)) {
+  const int loop_label = s.jump_target_count + s.change_count;
+  if (!text_register || a == 0 || loop_label > free_label_count(s)) {
     report_translation_error(r);
     return;
   }
   const std::string routine = array_routine_key(s, a);
-  const std::string label = s.KeyMnemonicTable(loop_slot);
+  const std::string label = s.KeyMnemonicTable(jump_target_slot(s, loop_label));
   const std::string reg = number_text(*text_register);
   if (text_to_array) {
     // Element 0 = 5 and register 02 = 5; then the two digits at pair

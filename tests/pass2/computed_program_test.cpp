@@ -5,7 +5,9 @@
 // SIGNLOOP: a minus after NOT (B = 2: line 30 does not jump, R = 1; the
 //   WHILE ends with W = 3); steps that are no constant (3 2 1 gives
 //   P = 321, 1 3 gives Q = 13); starts that DSZ cannot count (2.5 and 1.5
-//   give U = 26.5; N = -3 runs once, and 2 TO 1 twice: V = 3).
+//   give U = 26.5; N = -3 runs once, and 2 TO 1 twice: V = 3). I lives in
+//   register 14, which DSZ cannot be keyed with: its count-down from 2
+//   takes the keys of a negative step.
 // FNCALLS: comparisons and a loop limit that call FNC(N) = N!, written
 //   with a FOR loop of its own, directly or through FND: every IF jumps
 //   (R = 0), J = 7, W = 6.
@@ -64,7 +66,7 @@ TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {
     const char* start;
   };
   const Report reports[] = {
-      {"SIGNLOOP", "\n\n", " Number of steps occupied     : 250",
+      {"SIGNLOOP", "\n\n", " Number of steps occupied     : 260",
        " Partition for data registers : 3 OP 17 with 720 steps available.", "RAD CMS SBR PRT"},
       {"FNCALLS", "\n\n", " Number of steps occupied     : 249",
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
