@@ -43,6 +43,19 @@
 //   range written with a longer exponent keyed from their value: C =
 //   0.001E102 is 1E99, D = -1000E-102 is -1E-99, H = 1E99 - 1E-99; G keeps
 //   the keys of 0.5E-3 and .5E3.
+// COUNTDN: a count-down loop whose body changes its variable (K = 3 - 3,
+//   then NEXT makes it -1 and ends the loop: it prints -1) takes the keys
+//   of a negative step; one whose subroutine writes another variable
+//   keeps DSZ on its one-digit register (N = 2 + 1: it prints 3).
+// COUNTR10: RND puts the variables from register 10: the count-down of I
+//   in register 10 takes the keys of a negative step, as DSZ takes one
+//   digit.
+// ONEDIGIT: a one-line function whose body is one digit: its hidden
+//   variable's store is written STO 04 before the digit 3, which STO 4 3
+//   would key as STO 43 (B = 3 * 2 = 6).
+// LABELS62: 62 jump targets: the labels pass over the keys that no single
+//   key gives (PG*, EX*, PD*, ST*, RC*, SM*, HIR, GO*, OP*): target 44 is
+//   GTO, target 45 "*", target 62 PI.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -88,6 +101,14 @@ TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {
       {"EXPONENTS", "\n\n\n", " Number of steps occupied     : 221",
        " Partition for data registers : 3 OP 17 with 720 steps available.",
        "RAD CMS SBR PRT E' [to initialize DATA]"},
+      {"COUNTDN", "\n\n", " Number of steps occupied     : 88",
+       " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
+      {"COUNTR10", "\n\n", " Number of steps occupied     : 66",
+       " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
+      {"ONEDIGIT", "\n\n", " Number of steps occupied     : 57",
+       " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
+      {"LABELS62", "\n\n", " Number of steps occupied     : 280",
+       " Partition for data registers : 1 OP 17 with 880 steps available.", "RAD CMS SBR PRT"},
   };
   const std::string indent(24, ' ');
   for (const Report& rep : reports) {

@@ -583,13 +583,12 @@ TEST(ForStatementTest, OnlyACountDownToOneInStepsOfMinusOneTakesDsz) {
   // DSZ takes one digit: a loop variable in register 10 or above, which
   // DSZ 10 would key as register 1 and an address, takes the general form.
   expect_loops({{"FOR I = 10 TO 1 STEP -1", " 1 0   STO  9\r\n", "DSZ 9 A\r\n"}}, 9);
-  for (int base : {10, 40, 41}) {
-    const std::string reg = std::to_string(base);
-    const LoopCase general = {"FOR I = 10 TO 1 STEP -1", " 1 0   STO  ", ""};
-    expect_loops({{general.for_line, (std::string(general.for_keys) + reg + "\r\n").c_str(),
-                   ("(  1  ) INV SUM " + reg + " RCL " + reg + " X:T  1  INV GE A\r\nEQ A\r\n")
-                       .c_str()}},
-                 base);
+  for (const std::string reg : {"10", "40", "41"}) {
+    const std::string for_keys = " 1 0   STO  " + reg + "\r\n";
+    const std::string next_keys =
+        "(  1  ) INV SUM " + reg + " RCL " + reg + " X:T  1  INV GE A\r\nEQ A\r\n";
+    expect_loops({{"FOR I = 10 TO 1 STEP -1", for_keys.c_str(), next_keys.c_str()}},
+                 std::stoi(reg));
   }
 }
 

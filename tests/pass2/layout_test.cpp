@@ -350,6 +350,25 @@ TEST(PreambleTest, ArraySizesAndRoutineLabels) {
                 std::string(kDigitsRoutineKeys));
 }
 
+// The routine labels count down from PRT and pass over RTN, which no single
+// key gives: the eighth array's routine is R/S.
+TEST(PreambleTest, RoutineLabelsOfTenArrays) {
+  Pass2Env e(std::string(10, '\n'));
+  e.s().register_base = 4;
+  for (const char* name : {"A(", "B(", "C(", "D(", "E(", "F(", "G(", "H(", "I(", "J("}) {
+    e.add_array(name, "0", "-1");
+  }
+  write_preamble(e.run());
+  std::string labels;
+  for (int a = 1; a <= 10; ++a) {
+    labels += array_routine_key(e.s(), a) + " ";
+  }
+  EXPECT_EQ(labels, "PRT ADV DSZ WRT = +/- . R/S LST PI ");
+  EXPECT_EQ(stack_routine_key(e.s()), "DMS");
+  EXPECT_EQ(digit_routine_key(e.s()), "IFF");
+  EXPECT_EQ(free_label_count(e.s()), 59);
+}
+
 TEST(PreambleTest, MoreJumpTargetsThanFreeLabelsIsOneTranslationError) {
   Pass2Env e("\n");
   e.s().register_base = 4;
