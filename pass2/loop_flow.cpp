@@ -1,9 +1,9 @@
 #include "pass2/loop_flow.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
-#include "pass1/pass1.h"
 #include "tables/lookup.h"
 #include "tables/text.h"
 
@@ -12,6 +12,17 @@ namespace zyl59 {
 namespace {
 
 using Tokens = std::vector<std::string>;
+
+// The same key for two line-number texts exactly when same_line_number
+// holds for them: numbers without their leading zeros, other texts as they
+// are.
+std::string line_key(std::string_view number) {
+  if (!is_digit_string(number)) {
+    return "t" + std::string(number);
+  }
+  const std::size_t first = number.find_first_not_of('0');
+  return "d" + std::string(first == std::string_view::npos ? "0" : number.substr(first));
+}
 
 bool opens_context(const std::string& token) {
   return token == "(" || (token.size() > 1 && token.back() == '(');
@@ -32,6 +43,7 @@ class ProgramFlow {
     std::vector<int> whiles;
     bool function_open = false;
     for (int i = 1; i <= lines_; ++i) {
+      line_index_.emplace(line_key(token(i, 1)), i);  // the first line of a number
       const std::string& k = keyword(i);
       in_function_[static_cast<std::size_t>(i)] = function_open;
       if (k == "FOR") {
@@ -73,12 +85,8 @@ class ProgramFlow {
   }
   // The first line whose number the text names, 0 when none.
   int line_named(std::string_view number) const {
-    for (int i = 1; i <= lines_; ++i) {
-      if (same_line_number(token(i, 1), number)) {
-        return i;
-      }
-    }
-    return 0;
+    const auto found = line_index_.find(line_key(number));
+    return found == line_index_.end() ? 0 : found->second;
   }
   // The FOR of a NEXT, the NEXT of a FOR, the WEND of a WHILE and so on; 0
   // when unpaired.
@@ -192,6 +200,7 @@ class ProgramFlow {
   int lines_ = 0;
   std::vector<int> partner_;
   std::vector<bool> in_function_;
+  std::unordered_map<std::string, int> line_index_;
 };
 
 // A register that other keys than the variable's own may write.
