@@ -71,12 +71,13 @@ int run_to_end(Run& r, void (*body)(Run&)) {
     try {
       handle_fatal_error(r, failure.number);
     } catch (const StopRequest&) {
-      r.files.close_all();
       return kAbortStatus;
     }
     status = kAbortStatus;
   } catch (const StopRequest&) {
-    r.files.close_all();
+    // A run stopped before its end leaves what a fatal error leaves: no
+    // listing cut off where the window was closed.
+    discard_listings(r);
     return kAbortStatus;
   }
   r.files.close_all();

@@ -21,9 +21,11 @@ int exit_status_for_count(int error_count);
 // "Internal error" and the number) after blanking the lower screen.
 void handle_fatal_error(Run& r, int failure_number);
 
-// After a fatal error: closes every file, empties the keystroke listing
-// when this run created it and removes the optimized listing of pass
-// three, so that no listing cut off by the failure is left on disk.
+// After a fatal error, and when the run is stopped before its end (the
+// window closed, or headless answers that ran out): closes every file,
+// empties the keystroke listing when this run created it and removes the
+// optimized listing of pass three, so that no listing cut off by the
+// failure is left on disk.
 void discard_listings(Run& r);
 
 // Blanks (screen rows - 6) rows from the cursor row down and puts the cursor

@@ -1,6 +1,7 @@
 #include "driver/pass_loops.h"
 
 #include <string>
+#include <vector>
 
 #include "driver/end_of_run.h"
 #include "pass1/pass1.h"
@@ -45,6 +46,19 @@ void reset_pass_one_values(RunState& s) {
   s.wend_excess_flag = kFalse;
   s.function_body_number = 0;
   s.rounding_sequence = " ";
+}
+
+// Keeps the line's tokens for pass two. A line past the table's 1000 is
+// not kept: pass two stops the run when it reaches it.
+void record_source_tokens(RunState& s) {
+  if (!s.SourceTokenTable.in_range(s.line_count)) {
+    return;
+  }
+  std::vector<std::string>& tokens = s.SourceTokenTable(s.line_count);
+  tokens.clear();
+  for (int i = 1; i <= s.token_count; ++i) {
+    tokens.push_back(s.TokenList(i));
+  }
 }
 
 void reset_pass_two_values(RunState& s) {
@@ -114,6 +128,7 @@ void pass_one_loop(Run& r) {
       s.rnd_flag = kTrue;
     }
     tokenize_line(r);
+    record_source_tokens(s);
     if (s.TokenList(2) == "RANDOMIZE" || s.TokenList(2) == "RANDOM") {
       s.randomize_flag = kTrue;
     }

@@ -173,6 +173,32 @@ void add_leading_zeros(Run& r) {
   }
 }
 
+// True once the scan has closed the keyword REM: the rest of the line is
+// the remark's text.
+bool in_remark_text(const RunState& s) { return s.token_count >= 3 && s.TokenList(2) == "REM"; }
+
+// A character of a remark's text goes into token 3, the one token of the
+// text however long it is, from its first character that is no blank on
+// (with the one-character token that closed the keyword, if any). Its
+// characters are checked for legality as everywhere outside quotes.
+void take_remark_character(Run& r) {
+  RunState& s = r.s;
+  const int c = s.current_character;
+  s.token_count = 3;
+  if (c == kDoubleQuote) {
+    s.quote_flag = s.quote_flag ? kFalse : kTrue;
+  } else if (!s.quote_flag) {
+    s.character_check_flag = kTrue;
+    check_character(r);
+    if (!s.character_check_flag) {
+      report_error(r);
+    }
+  }
+  if (c != ' ' || !s.TokenList(3).empty()) {
+    append_to_current(s, c);
+  }
+}
+
 // The statement RESTORE* reaches the tokenizer as "RESTORE" and "*".
 void join_restore_star(Run& r) {
   RunState& s = r.s;
@@ -292,6 +318,10 @@ void tokenize_line(Run& r) {
     s.glue_flag = kFalse;
     const int c = static_cast<unsigned char>(s.current_line[static_cast<size_t>(p - 1)]);
     s.current_character = c;
+    if (in_remark_text(s)) {
+      take_remark_character(r);
+      continue;
+    }
     if (c == kDoubleQuote) {
       s.quote_flag = s.quote_flag ? kFalse : kTrue;
       if (!s.quote_flag) {
@@ -345,17 +375,20 @@ void tokenize_line(Run& r) {
   }
   join_restore_star(r);
   // Nothing of a remark is translated: its text may hold any parentheses
-  // and operators.
-  const bool remark = token(r, 2) == "REM";
-  if (!remark && (s.parenthesis_depth != 0 || s.bracket_depth != 0)) {
+  // and operators, and keeps its blanks but the trailing ones.
+  if (token(r, 2) == "REM") {
+    if (s.token_count == 3) {
+      s.TokenList(3) = trim_blanks(s.TokenList(3));
+    }
+    return;
+  }
+  if (s.parenthesis_depth != 0 || s.bracket_depth != 0) {
     s.error_column = length + 1;
     s.error_number = kUnmatchedParenthesis;
     report_error(r);
   }
   normalize_tokens(r);
-  if (!remark) {
-    check_string_operands(r);
-  }
+  check_string_operands(r);
 }
 
 void strip_comment(Run& r) {

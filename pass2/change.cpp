@@ -15,11 +15,11 @@ namespace zyl59 {
 namespace {
 
 // Takes the next label of a CHANGE loop, after those of the jump targets
-// and of the loops before it: its slot, 0 when the slot is not free.
+// and of the loops before it: its slot, 0 when the label is not free.
 int take_loop_label(RunState& s) {
   s.change_label_count += 1;
   const int k = s.jump_target_count + s.change_label_count;
-  return k <= free_label_count(s) ? 10 + k : 0;
+  return k <= free_label_count(s) ? jump_target_slot(s, k) : 0;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "pass1/pass1.h"
 #include "pass2/compilation_report.h"
+#include "pass2/listing.h"
 #include "pass2/pass2.h"
 #include "tables/text.h"
 
@@ -45,7 +46,10 @@ bool find_entry_label(RunState& s) {
   s.entry_label.clear();
   for (int i = 1; i <= s.jump_target_count; ++i) {
     if (numeric_value(s.JumpTargetTable(i)) == s.entry_point) {
-      s.entry_label = s.KeyMnemonicTable(10 + i);
+      // A target past the free labels has none (a translation error).
+      if (i <= free_label_count(s)) {
+        s.entry_label = s.KeyMnemonicTable(jump_target_slot(s, i));
+      }
       return true;
     }
   }
@@ -134,7 +138,7 @@ void print_execution_instructions(Run& r) {
   print_line(r, " For program execution: [PGM 01 if in 'ZENTRAMOLUXIA' mode]");
   r.con.print(kIndent);
   r.con.print("RAD CMS SBR ");
-  r.con.print(r.s.KeyMnemonicTable(92 - r.s.stack_routine_number));
+  r.con.print(stack_routine_key(r.s));
   if (r.s.data_item_count >= 1) {
     r.con.print(" E' [to initialize DATA]");
   }

@@ -10,6 +10,7 @@
 #include "pass1/tokenizer.h"
 #include "pass2/expression.h"
 #include "pass2/listing.h"
+#include "pass2/loop_flow.h"
 #include "pass2/operands.h"
 #include "pass2/pass2.h"
 #include "pass2/translators.h"
@@ -44,11 +45,15 @@ bool detect_dsz_loop(const Run& r) {
   const int step_last = for_position(s, d, kStepLast);
   const int limit_first = for_position(s, d, kLimitFirst);
   const int limit_last = for_position(s, d, kLimitLast);
+  const int reg = s.register_base + s.lookup_index - 1;
+  // DSZ takes its register as one digit, and counts it down whatever else
+  // the loop does to it.
   return step_first != 0 && step_last - step_first == 1 && s.TokenList.peek(step_first) == "-" &&
          s.TokenList.peek(step_first + 1) == "1" && limit_last == limit_first &&
-         s.TokenList.peek(limit_first) == "1" && s.register_base + s.lookup_index - 1 != 40 &&
+         s.TokenList.peek(limit_first) == "1" && reg >= 0 && reg <= 9 &&
          is_whole_start_of_one_or_more(s, for_position(s, d, kStartFirst),
-                                       for_position(s, d, kStartLast));
+                                       for_position(s, d, kStartLast)) &&
+         loop_variable_kept(s, s.ForLineIndex(d), s.line_count, s.ForStack(d, kLoopVariable), reg);
 }
 
 void translate_for_statement(Run& r) {
@@ -56,6 +61,7 @@ void translate_for_statement(Run& r) {
   s.for_depth += 1;
   const int d = s.for_depth;
   s.ForLineText(d) = s.current_line;
+  s.ForLineIndex(d) = s.line_count;
   s.ForStack(d, kLoopVariable) = s.TokenList(3);
   int start_last = 4;
   int limit_first = 0;

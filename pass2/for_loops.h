@@ -23,9 +23,11 @@ enum ForField {
 int for_position(const RunState& s, int depth, ForField field);
 
 // True when the innermost loop counts down to 1 in steps of -1 from a
-// start that is a whole-number constant of 1 or more, and its variable
-// (register base + lookup index - 1) is not in register 40, so that NEXT
-// can decrement it with DSZ. Reads the FOR line's tokens.
+// start that is a whole-number constant of 1 or more, its variable
+// (register base + lookup index - 1) is in one of the registers 0 to 9
+// that DSZ can be keyed with, and nothing but the loop itself can change
+// the variable while it runs, so that NEXT can decrement it with DSZ. Reads
+// the FOR line's tokens; the NEXT line is the current line count.
 bool detect_dsz_loop(const Run& r);
 
 }  // namespace zyl59

@@ -166,7 +166,7 @@ void begin_listing_line(Run& r) {
   for (int k = 1; k <= s.jump_target_count; ++k) {
     if (same_line_number(s.JumpTargetTable(k), line)) {
       if (k <= free_label_count(s)) {
-        emit_keystrokes(r, "LBL " + s.KeyMnemonicTable(10 + k), 1);
+        emit_keystrokes(r, "LBL " + s.KeyMnemonicTable(jump_target_slot(s, k)), 1);
       }
       s.next_label_slot += 1;
       break;
@@ -174,9 +174,16 @@ void begin_listing_line(Run& r) {
   }
 }
 
+int data_loader_slot(const RunState& s) { return s.LabelSequenceTable(1); }
+
+int jump_target_slot(const RunState& s, int k) { return s.LabelSequenceTable(1 + k); }
+
+int routine_slot(const RunState& s, int n) { return s.LabelSequenceTable(kLabelCount + 1 - n); }
+
 int free_label_count(const RunState& s) {
-  // Slots 11 .. (92 - array count - 2) - 1 lie below every routine label.
-  return 79 - s.array_count;
+  // Every label but the DATA loader's and those of the array access
+  // routines, the stack set-up and the digit-count routines.
+  return kLabelCount - 1 - (s.array_count + 2);
 }
 
 int jump_target_number(const RunState& s, std::string_view line) {
@@ -190,7 +197,7 @@ int jump_target_number(const RunState& s, std::string_view line) {
 
 int function_label_slot(const RunState& s, int f) {
   const int k = jump_target_number(s, s.UserFunctionTable(f, 2));
-  return k != 0 ? 10 + k : 0;
+  return k != 0 ? jump_target_slot(s, k) : 0;
 }
 
 bool label_lookup(Run& r, std::string_view prefix, std::string_view target) {
@@ -198,20 +205,20 @@ bool label_lookup(Run& r, std::string_view prefix, std::string_view target) {
   if (k == 0) {
     return false;
   }
-  emit_keystrokes(r, std::string(prefix) + r.s.KeyMnemonicTable(10 + k), 1);
+  emit_keystrokes(r, std::string(prefix) + r.s.KeyMnemonicTable(jump_target_slot(r.s, k)), 1);
   return true;
 }
 
 std::string array_routine_key(const RunState& s, int array_number) {
-  return s.KeyMnemonicTable(92 - array_number);
+  return s.KeyMnemonicTable(routine_slot(s, array_number));
 }
 
 std::string stack_routine_key(const RunState& s) {
-  return s.KeyMnemonicTable(92 - s.stack_routine_number);
+  return s.KeyMnemonicTable(routine_slot(s, s.stack_routine_number));
 }
 
 std::string digit_routine_key(const RunState& s) {
-  return s.KeyMnemonicTable(92 - s.digit_routine_number);
+  return s.KeyMnemonicTable(routine_slot(s, s.digit_routine_number));
 }
 
 }  // namespace zyl59

@@ -45,14 +45,27 @@ void rename_function_parameters(RunState& s);
 // renaming inside a multi-line function, label line.
 void begin_listing_line(Run& r);
 
-// Label slots 11 upwards that the jump targets may use without reaching the
-// labels of the routines (slots 92 - array count - 2 and up).
+// Labels are handed out in the order of the LabelSequenceTable: the first
+// labels the DATA loader, the next ones the jump targets in ascending line
+// order (and after them the loops of the CHANGE statements), and the last
+// ones, from the end, the support routines.
+// The label slot of the DATA loader.
+int data_loader_slot(const RunState& s);
+// The label slot of jump target k (k from 1).
+int jump_target_slot(const RunState& s, int k);
+// The label slot of support routine n counted from the end (n from 1: the
+// access routine of array n, then the stack set-up and the digit-count
+// routines).
+int routine_slot(const RunState& s, int n);
+// The labels that the jump targets (and the loops of the CHANGE
+// statements) may use without reaching the labels of the routines.
 int free_label_count(const RunState& s);
-// The number k of the jump target that names the line (its label is slot
-// 10 + k), or 0 when the line is no jump target or its slot is not free.
+// The number k of the jump target that names the line (its label is
+// jump_target_slot k), or 0 when the line is no jump target or its label is
+// not free.
 int jump_target_number(const RunState& s, std::string_view line);
-// The label slot of user function f, its DEF line's label (10 + k); 0 when
-// that line has no label.
+// The label slot of user function f, its DEF line's label; 0 when that line
+// has no label.
 int function_label_slot(const RunState& s, int f);
 // The label lookup of the jump statements: when the target line has a
 // label, writes prefix + label with line end 1 and returns true; otherwise

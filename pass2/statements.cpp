@@ -118,7 +118,7 @@ void translate_clear_statement(Run& r) {
     // them up again as at the start of the program.
     std::string keys = "CMS SBR " + stack_routine_key(s);
     if (s.data_item_count > 0) {
-      keys += " SBR " + s.KeyMnemonicTable(10);
+      keys += " SBR " + s.KeyMnemonicTable(data_loader_slot(s));
       s.data_read_index = 0;  // the loader points the next READ at item 1
     }
     emit_keystrokes(r, keys, 1);

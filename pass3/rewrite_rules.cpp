@@ -355,6 +355,36 @@ std::string rewritten(const std::string& line, void (*rule)(RuleLine&)) {
   return t;
 }
 
+// Keys that take a register of two digits: a digit keyed after a one-digit
+// register becomes its second digit.
+bool is_register_key(std::string_view word) {
+  static constexpr std::array<std::string_view, 10> keys = {"STO", "RCL", "SUM", "EXC", "PRD",
+                                                            "ST*", "RC*", "SM*", "EX*", "PD*"};
+  for (std::string_view k : keys) {
+    if (word == k) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void apply_operands_before_digits(RuleLine& line) {
+  // The words point into a copy: the line itself changes below.
+  const std::string text = line.text();
+  const std::vector<KeyWord> words = split_key_words(text);
+  // From the end, so that a widened operand moves no word still to come.
+  for (std::size_t i = words.size(); i-- > 0;) {
+    if (i + 2 >= words.size() || words[i].is_operand() || !is_register_key(words[i].text)) {
+      continue;
+    }
+    const KeyWord& operand = words[i + 1];
+    if (operand.text.size() == 1 && is_digit_char(static_cast<unsigned char>(operand.text[0])) &&
+        is_digit_char(static_cast<unsigned char>(words[i + 2].text[0]))) {
+      line.replace_at(operand.position, 0, "0");
+    }
+  }
+}
+
 void apply_user_key_calls(RuleLine& line) {
   rewrite_family(line, user_key_rewrites(), user_key_candidates);
 }
@@ -391,6 +421,10 @@ std::string rewrite_registers_10_to_20(const std::string& line) {
   return rewritten(line, apply_registers_10_to_20);
 }
 
+std::string widen_operands_before_digits(const std::string& line) {
+  return rewritten(line, apply_operands_before_digits);
+}
+
 std::string optimize_line(const std::string& line) {
   std::string t = line;
   RuleLine l(t);
@@ -401,6 +435,7 @@ std::string optimize_line(const std::string& line) {
   apply_low_registers(l);
   apply_registers_10_to_20(l);
   apply_double_blanks(l);
+  apply_operands_before_digits(l);
   return t;
 }
 

@@ -26,7 +26,12 @@ std::string rewrite_low_registers(const std::string& line);
 // to 20.
 std::string rewrite_registers_10_to_20(const std::string& line);
 
-// Rules 1 to 7 in their order, applied to one keystroke line (already
+// Rule 8: a one-digit register operand of STO, RCL, SUM, EXC, PRD or their
+// indirect forms that a digit key follows gets its two-digit form ("STO 4 3"
+// becomes "STO 04 3"), so that the digit is not keyed as its second digit.
+std::string widen_operands_before_digits(const std::string& line);
+
+// Rules 1 to 8 in their order, applied to one keystroke line (already
 // stripped of leading and trailing blanks).
 std::string optimize_line(const std::string& line);
 

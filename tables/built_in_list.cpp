@@ -38,6 +38,27 @@ const std::array<std::string_view, kBuiltInListSize> kBuiltInList = {
     "7", "8", "9", "A", "B", "C", "D", "E", "7", "8",
 };
 
+bool is_key_mnemonic(std::string_view word) {
+  // The key mnemonics follow the 19 messages and the 17 function names.
+  for (int item = 36; item < 36 + 82; ++item) {
+    if (kBuiltInList[static_cast<std::size_t>(item)] == word) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool is_keyable_label(std::string_view key) {
+  static constexpr std::array<std::string_view, 10> kNoKey = {
+      "PG*", "EX*", "PD*", "ST*", "RC*", "SM*", "GO*", "OP*", "RTN", "HIR"};
+  for (std::string_view k : kNoKey) {
+    if (key == k) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void load_data_tables(RunState& s) {
   int item = 0;
   for (int n = 0; n <= 18; ++n) {
@@ -52,6 +73,12 @@ void load_data_tables(RunState& s) {
   for (int tens = 0; tens <= 9; ++tens) {
     for (int units = 0; units <= 9; ++units) {
       s.PrinterCodeTable(tens, units) = std::string(kBuiltInList[item++]);
+    }
+  }
+  int label = 0;
+  for (int slot = 10; slot <= 91; ++slot) {
+    if (is_keyable_label(s.KeyMnemonicTable(slot))) {
+      s.LabelSequenceTable(++label) = slot;
     }
   }
 }

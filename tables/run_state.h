@@ -12,6 +12,10 @@ namespace zyl59 {
 inline constexpr int kTrue = -1;
 inline constexpr int kFalse = 0;
 
+// Labels a program can key by hand: the 82 key mnemonics less the merged
+// steps (a key followed by Ind, and RTN) and HIR, which has no key.
+inline constexpr int kLabelCount = 72;
+
 // Bits of a LabelWriteTable entry: register n (1 to 3) may be written; CMS
 // clears every register, so it sets the bits of all three as well.
 inline constexpr int written_register_bit(int n) { return 1 << n; }
@@ -58,6 +62,11 @@ struct RunState {
   CheckedTable<std::string, 0, 18> ErrorMessageTable;
   CheckedTable<std::string, 1, 20> FunctionNameTable;
   CheckedTable<std::string, 10, 91> KeyMnemonicTable;
+  // The label slots in the order labels are handed out: the slots of the
+  // KeyMnemonicTable whose key is one key of the keyboard, so that a person
+  // can key "LBL", a jump or a call with its label. Filled with the key
+  // mnemonics.
+  CheckedTable<int, 1, kLabelCount> LabelSequenceTable;
   CheckedTable2<std::string, 0, 9, 0, 9> PrinterCodeTable;
 
   // --- Run settings (driver) --------------------------------------------
@@ -132,6 +141,8 @@ struct RunState {
   // step first/last, loop-top line) and the FOR line text per depth.
   CheckedTable2<std::string, 1, 10, 1, 8> ForStack;
   CheckedTable<std::string, 1, 10> ForLineText;
+  // Per open loop in pass two, the line count of its FOR line.
+  CheckedTable<int, 1, 10> ForLineIndex;
   int for_depth = 0;
   int for_pending_flag = kFalse;
   int wend_pending_flag = kFalse;
@@ -150,6 +161,11 @@ struct RunState {
   // every function. Pass two follows the bodies with its own
   // in_function_flag.
   int function_body_number = 0;
+
+  // The tokens of every non-blank source line as pass one split them, by
+  // line count (token 1 first): pass two reads in them what lines it has
+  // not reached yet may do.
+  CheckedTable<std::vector<std::string>, 1, 1000> SourceTokenTable;
 
   // --- Pass two -------------------------------------------------------------
   CheckedTable<int, 1, 1000> LineNumberTable;

@@ -39,6 +39,44 @@ TEST(FatalErrorTest, AFatalErrorInPassTwoLeavesAnEmptyListing) {
   EXPECT_FALSE(std::filesystem::exists(r.folder / "LONG.OPT"));
 }
 
+// Answers that run out stop the run where it waits, as closing the window
+// does: in pass two at the question for the array's registers, after the
+// DATA loader was written; in pass three (/L) at the pause after its first
+// line, with the optimized listing begun. Either leaves what a fatal error
+// leaves. Keys for every pause reach the final prompt: the listing stays.
+TEST(FatalErrorTest, AStoppedRunLeavesAnEmptyListing) {
+  const std::string program =
+      crlf_lines({"10 DATA 1,2", "20 DIM A(3)", "30 READ A(1)", "40 PRINT A(1)", "50 END"});
+  const std::string pass_one = "\n";  // the entry point
+  const std::string lines(5, 'x');    // one key per line in /L mode
+  const std::string areas = "\n\n\n";  // registers, DATA area, array A
+  const struct {
+    std::string keys;
+    std::string last_row;
+    int status;
+    bool listing_kept;
+  } cases[] = {
+      {pass_one + lines + "\n\n", "Memory area for array A([ 7 ]?", 255, false},
+      {pass_one + lines + areas + lines + "x", "OP 24 1 ST* 04", 255, false},
+      {pass_one + lines + areas + lines + std::string(25, 'x'), "Press any key to continue", 0,
+       true},
+  };
+  for (const auto& c : cases) {
+    Kv4Folder f;
+    f.write("PROG.BAS", program);
+    const auto r = f.run({"PROG", "/L", "/50"}, c.keys);
+    std::string last_row;
+    for (int n = 1; n <= static_cast<int>(r.rows.size()); ++n) {
+      last_row = r.row(n).empty() ? last_row : r.row(n);
+    }
+    EXPECT_EQ(last_row, c.last_row) << r.text();
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_TRUE(r.has_file("PROG.SOA"));
+    EXPECT_EQ(r.file("PROG.SOA").empty(), !c.listing_kept) << r.file("PROG.SOA");
+    EXPECT_FALSE(r.has_file("PROG.OPT"));
+  }
+}
+
 // The run bodies of the test below: each makes what a run makes before
 // its failure, then fails.
 void write_listing(Run& r) {

@@ -361,5 +361,35 @@ TEST(PassOneRunTest, NumbersOfAnyLengthEndInAListingOrAReport) {
   }
 }
 
+// A remark holds text of any length: 120 words, 60 pairs of parentheses,
+// 250 names, operators, separators and unmatched parentheses. Each compiles to its line's NOP (line 10,
+// the entry point, with its label A); line 40 prints 1. No variable: the
+// stack set-up routine (label PRT) sets the stack pointer to register 3.
+TEST(PassOneRunTest, RemarksOfAnyLengthCompile) {
+  std::string words;
+  std::string pairs;
+  std::string operators;
+  for (int i = 0; i < 120; ++i) {
+    words += " WORD";
+  }
+  for (int i = 0; i < 60; ++i) {
+    pairs += "()";
+  }
+  for (int i = 0; i < 50; ++i) {
+    operators += " A$ - B$, (";
+  }
+  Kv4Folder f;
+  f.write("PROG.BAS", source_of({"10 REM" + words, "20 REM " + pairs, "30 REM" + operators,
+                                 "40 PRINT 1", "50 END"}));
+  const auto r = f.run({"PROG", "/50"}, "\n\n");
+  EXPECT_EQ(r.status, 0) << r.text();
+  EXPECT_EQ(r.file("PROG.SOA"),
+            source_of({"LBL PRT 3 STO 01 RTN",
+                       "LBL ADV ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN", "",
+                       "{BASIC line #10}", "LBL A", "NOP", "", "{BASIC line #20}", "NOP", "",
+                       "{BASIC line #30}", "NOP", "", "{BASIC line #40}", " 1 PRT", "",
+                       "{BASIC line #50}", "R/S"}));
+}
+
 }  // namespace
 }  // namespace zyl59::test

@@ -56,6 +56,29 @@ TEST(TokenizerTest, WordsSeparatorsAndNumbers) {
   });
 }
 
+// A remark's text is one token from its first character that is no blank
+// to its last, whatever it holds and however long it is; a keyword that
+// only begins with REM is no remark.
+TEST(TokenizerTest, ARemarksTextIsOneToken) {
+  std::string commas;
+  for (int i = 0; i < 150; ++i) {
+    commas += "A, ";
+  }
+  const std::string many_tokens = "10 REM " + commas;
+  expect_tokens({
+      {"10 REM SUM  OF (X", {"10", "REM", "SUM  OF (X"}},
+      {"10 REM -X+.5 ** A$-B$", {"10", "REM", "-X+.5 ** A$-B$"}},
+      {"10 REM \"A'S\" (", {"10", "REM", "\"A'S\" ("}},
+      {"10 REM:X Y", {"10", "REM", ":X Y"}},
+      {"10 REM=1", {"10", "REM", "=1"}},
+      {"10 REM", {"10", "REM"}},
+      {"10 REM    ", {"10", "REM"}},
+      {many_tokens.c_str(), {"10", "REM", many_tokens.substr(7, many_tokens.size() - 8)}},
+      {"10 REMARK X", {"10", "REMARK", "X"}},
+      {"10 REM(X)", {"10", "REM(", "X", ")"}},
+  });
+}
+
 TEST(TokenizerTest, CodeZeroIsLegalAndDropped) {
   MemoryRun m;
   EXPECT_EQ(tokenize(m, std::string("10 PRINT A\0B", 12)), (Tokens{"10", "PRINT", "AB"}));

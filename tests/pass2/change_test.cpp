@@ -69,11 +69,11 @@ TEST_F(ChangeTest, LabelsAroundChangeLines) {
   EXPECT_EQ(s().error_count, 0);
 }
 
-// The loop's labels must lie below the routines' labels (with one array:
-// slots 11 to 88). With 77 jump targets a split takes slot 88; with 78 no
-// slot is left: a translation error, and only the line's label. A join
-// needs two slots: with 76 targets it takes 87 and 88, with 77 it is
-// refused.
+// The loop's labels must lie below the routines' labels: with one array
+// 68 labels are free, the last WRT (slot 88). With 67 jump targets a split
+// takes WRT; with 68 no label is left: a translation error, and only the
+// line's label. A join needs two labels: with 66 targets it takes = (slot
+// 87) and WRT, with 67 it is refused.
 TEST(ChangeLabelTest, TheLoopNeedsFreeLabelSlots) {
   struct Case {
     const char* line;
@@ -81,17 +81,17 @@ TEST(ChangeLabelTest, TheLoopNeedsFreeLabelSlots) {
     const char* keys;  // empty when refused
   };
   const Case cases[] = {
-      {"30 CHANGE S$ TO A", 77,
+      {"30 CHANGE S$ TO A", 67,
        "0 SBR PRT 5 ST* 00 STO 02\r\n"
        "LBL WRT ( ( RCL  10 / ( RCL 02 * 2 ) INV LOG ) INV INT * 1 0 0 ) INT OP 20 ST* 00\r\n"
        "DSZ 02 WRT\r\n"},
-      {"30 CHANGE S$ TO A", 78, ""},
-      {"30 CHANGE A TO S$", 76,
+      {"30 CHANGE S$ TO A", 68, ""},
+      {"30 CHANGE A TO S$", 66,
        "0 SBR PRT RC* 00 STO 02 0 STO 10\r\n"
        "OP 22 GTO WRT\r\n"
        "LBL = OP 20 ( RC* 00 + 1 0 0 * RCL  10 ) STO 10\r\n"
        "LBL WRT DSZ 02 =\r\n"},
-      {"30 CHANGE A TO S$", 77, ""},
+      {"30 CHANGE A TO S$", 67, ""},
   };
   for (const Case& c : cases) {
     Pass2Env e;

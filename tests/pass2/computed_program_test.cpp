@@ -5,7 +5,9 @@
 // SIGNLOOP: a minus after NOT (B = 2: line 30 does not jump, R = 1; the
 //   WHILE ends with W = 3); steps that are no constant (3 2 1 gives
 //   P = 321, 1 3 gives Q = 13); starts that DSZ cannot count (2.5 and 1.5
-//   give U = 26.5; N = -3 runs once, and 2 TO 1 twice: V = 3).
+//   give U = 26.5; N = -3 runs once, and 2 TO 1 twice: V = 3). I lives in
+//   register 14, which DSZ cannot be keyed with: its count-down from 2
+//   takes the keys of a negative step.
 // FNCALLS: comparisons and a loop limit that call FNC(N) = N!, written
 //   with a FOR loop of its own, directly or through FND: every IF jumps
 //   (R = 0), J = 7, W = 6.
@@ -41,6 +43,19 @@
 //   range written with a longer exponent keyed from their value: C =
 //   0.001E102 is 1E99, D = -1000E-102 is -1E-99, H = 1E99 - 1E-99; G keeps
 //   the keys of 0.5E-3 and .5E3.
+// COUNTDN: a count-down loop whose body changes its variable (K = 3 - 3,
+//   then NEXT makes it -1 and ends the loop: it prints -1) takes the keys
+//   of a negative step; one whose subroutine writes another variable
+//   keeps DSZ on its one-digit register (N = 2 + 1: it prints 3).
+// COUNTR10: RND puts the variables from register 10: the count-down of I
+//   in register 10 takes the keys of a negative step, as DSZ takes one
+//   digit.
+// ONEDIGIT: a one-line function whose body is one digit: its hidden
+//   variable's store is written STO 04 before the digit 3, which STO 4 3
+//   would key as STO 43 (B = 3 * 2 = 6).
+// LABELS62: 62 jump targets: the labels pass over the keys that no single
+//   key gives (PG*, EX*, PD*, ST*, RC*, SM*, HIR, GO*, OP*): target 44 is
+//   GTO, target 45 "*", target 62 PI.
 // POWERS: powers chain from the left, and a power of 2 is a square only
 //   where its left operand is the display's value. It prints 64 (2^3^2),
 //   81, 2 (2^0.5^2), 96, 4, 729 (3^(1+2)^2), 89 and 64 (2**3**2): after
@@ -76,7 +91,7 @@ TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {
     const char* start;
   };
   const Report reports[] = {
-      {"SIGNLOOP", "\n\n", " Number of steps occupied     : 250",
+      {"SIGNLOOP", "\n\n", " Number of steps occupied     : 260",
        " Partition for data registers : 3 OP 17 with 720 steps available.", "RAD CMS SBR PRT"},
       {"FNCALLS", "\n\n", " Number of steps occupied     : 249",
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
@@ -98,6 +113,14 @@ TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {
       {"EXPONENTS", "\n\n\n", " Number of steps occupied     : 221",
        " Partition for data registers : 3 OP 17 with 720 steps available.",
        "RAD CMS SBR PRT E' [to initialize DATA]"},
+      {"COUNTDN", "\n\n", " Number of steps occupied     : 88",
+       " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
+      {"COUNTR10", "\n\n", " Number of steps occupied     : 66",
+       " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
+      {"ONEDIGIT", "\n\n", " Number of steps occupied     : 57",
+       " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
+      {"LABELS62", "\n\n", " Number of steps occupied     : 280",
+       " Partition for data registers : 1 OP 17 with 880 steps available.", "RAD CMS SBR PRT"},
       {"POWERS", "\n\n", " Number of steps occupied     : 130",
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
       {"EMPTYTXT", "\n\n\n", " Number of steps occupied     : 198",

@@ -33,12 +33,27 @@ class JumpEnv : public Pass2Env {
   // Translates the lines in order and gives back the listing after the
   // preamble (nothing here) with the BASIC line headers.
   std::string translate(const std::vector<std::string>& lines) {
+    keep_tokens(lines);
     for (const auto& line : lines) {
       s().current_line = line;
       s().line_count += 1;
       translate_line(run());
     }
     return listing();
+  }
+  // Keeps the tokens of the lines that follow the last one translated, as
+  // pass one keeps every line's tokens for pass two to read ahead.
+  void keep_tokens(const std::vector<std::string>& lines) {
+    int n = s().line_count;
+    for (const auto& line : lines) {
+      s().current_line = line;
+      tokenize_line(run());
+      std::vector<std::string>& tokens = s().SourceTokenTable(++n);
+      tokens.clear();
+      for (int i = 1; i <= s().token_count; ++i) {
+        tokens.push_back(s().TokenList(i));
+      }
+    }
   }
   // The keys of one line: its block without the line end before it and
   // without its header.
@@ -565,11 +580,16 @@ TEST(ForStatementTest, OnlyACountDownToOneInStepsOfMinusOneTakesDsz) {
        "(  1  ) INV SUM 4 RCL 4 X:T  1  INV GE A\r\nEQ A\r\n"},
       {"FOR I = 1 TO 1 STEP -1", " 1   STO  4\r\n", "DSZ 4 A\r\n"},
   });
-  // A loop variable in register 40 never takes the DSZ form.
-  expect_loops({{"FOR I = 10 TO 1 STEP -1", " 1 0   STO  40\r\n",
-                 "(  1  ) INV SUM 40 RCL 40 X:T  1  INV GE A\r\nEQ A\r\n"}},
-               40);
-  expect_loops({{"FOR I = 10 TO 1 STEP -1", " 1 0   STO  41\r\n", "DSZ 41 A\r\n"}}, 41);
+  // DSZ takes one digit: a loop variable in register 10 or above, which
+  // DSZ 10 would key as register 1 and an address, takes the general form.
+  expect_loops({{"FOR I = 10 TO 1 STEP -1", " 1 0   STO  9\r\n", "DSZ 9 A\r\n"}}, 9);
+  for (const std::string reg : {"10", "40", "41"}) {
+    const std::string for_keys = " 1 0   STO  " + reg + "\r\n";
+    const std::string next_keys =
+        "(  1  ) INV SUM " + reg + " RCL " + reg + " X:T  1  INV GE A\r\nEQ A\r\n";
+    expect_loops({{"FOR I = 10 TO 1 STEP -1", for_keys.c_str(), next_keys.c_str()}},
+                 std::stoi(reg));
+  }
 }
 
 // The pieces after a step or a limit that ends with a quoted literal's
@@ -759,8 +779,9 @@ TEST(ForStatementTest, DetectDszLoop) {
       {"10 FOR I = 9 TO 1 STEP -1", 1, true},      {"10 FOR I = 9 TO 1 STEP - 1", 1, true},
       {"10 FOR I = 9 TO 1 STEP -1.0", 1, false},   {"10 FOR I = 9 TO 01 STEP -1", 1, false},
       {"10 FOR I = 9 TO 1 STEP -1 + 0", 1, false}, {"10 FOR I = 9 TO 1", 1, false},
-      {"10 FOR I = 9 TO 1 STEP -1", 37, false},  // register 4 + 37 - 1 = 40
-      {"10 FOR I = 9 TO 1 STEP -1", 38, true},
+      // DSZ is keyed with a one-digit register: 4 + 6 - 1 = 9 at most.
+      {"10 FOR I = 9 TO 1 STEP -1", 6, true},      {"10 FOR I = 9 TO 1 STEP -1", 7, false},
+      {"10 FOR I = 9 TO 1 STEP -1", 37, false},    {"10 FOR I = 9 TO 1 STEP -1", 38, false},
       // The start: a whole-number constant of 1 or more.
       {"10 FOR I = 1 TO 1 STEP -1", 1, true},      {"10 FOR I = 12.0 TO 1 STEP -1", 1, true},
       {"10 FOR I = 2.5 TO 1 STEP -1", 1, false},   {"10 FOR I = 0 TO 1 STEP -1", 1, false},
@@ -769,7 +790,10 @@ TEST(ForStatementTest, DetectDszLoop) {
   };
   for (const auto& c : cases) {
     ForEnv e;
-    e.translate({c.line});
+    // The FOR line and the body line; the NEXT is the third line.
+    e.translate({c.line, "20 REM"});
+    e.keep_tokens({"30 NEXT I"});
+    e.s().line_count = 3;
     e.s().lookup_index = c.lookup_index;
     e.s().current_line = c.line;
     tokenize_line(e.run());

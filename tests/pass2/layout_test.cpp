@@ -350,35 +350,54 @@ TEST(PreambleTest, ArraySizesAndRoutineLabels) {
                 std::string(kDigitsRoutineKeys));
 }
 
+// The routine labels count down from PRT and pass over RTN, which no single
+// key gives: the eighth array's routine is R/S.
+TEST(PreambleTest, RoutineLabelsOfTenArrays) {
+  Pass2Env e(std::string(10, '\n'));
+  e.s().register_base = 4;
+  for (const char* name : {"A(", "B(", "C(", "D(", "E(", "F(", "G(", "H(", "I(", "J("}) {
+    e.add_array(name, "0", "-1");
+  }
+  write_preamble(e.run());
+  std::string labels;
+  for (int a = 1; a <= 10; ++a) {
+    labels += array_routine_key(e.s(), a) + " ";
+  }
+  EXPECT_EQ(labels, "PRT ADV DSZ WRT = +/- . R/S LST PI ");
+  EXPECT_EQ(stack_routine_key(e.s()), "DMS");
+  EXPECT_EQ(digit_routine_key(e.s()), "IFF");
+  EXPECT_EQ(free_label_count(e.s()), 59);
+}
+
 TEST(PreambleTest, MoreJumpTargetsThanFreeLabelsIsOneTranslationError) {
   Pass2Env e("\n");
   e.s().register_base = 4;
   e.add_array("A(", "3", "-1");
-  for (int k = 1; k <= 79; ++k) {
+  for (int k = 1; k <= 69; ++k) {
     e.add_jump_target(std::to_string(k * 10));
   }
   write_preamble(e.run());
   EXPECT_EQ(e.s().error_count, 1);
-  EXPECT_EQ(e.row(5), "^ TRANSLATION ERROR: 79 JUMP TARGETS, 78 LABELS");
-  // The last free slot lies just below the digit-count routine's label.
-  EXPECT_TRUE(label_lookup(e.run(), "GTO ", "780"));
-  EXPECT_FALSE(label_lookup(e.run(), "GTO ", "790"));
+  EXPECT_EQ(e.row(5), "^ TRANSLATION ERROR: 69 JUMP TARGETS, 68 LABELS");
+  // The last free label lies just below the digit-count routine's label.
+  EXPECT_TRUE(label_lookup(e.run(), "GTO ", "680"));
+  EXPECT_FALSE(label_lookup(e.run(), "GTO ", "690"));
   e.s().line_count = 1;
-  e.set_line("790 REM", {"790", "REM"});
+  e.set_line("690 REM", {"690", "REM"});
   translate_line(e.run());
   const std::string l = e.listing();
-  EXPECT_NE(l.find("GTO WRT\r\n\r\n{BASIC line #790}\r\nNOP\r\n"), std::string::npos);
-  EXPECT_EQ(e.s().KeyMnemonicTable(92 - e.s().digit_routine_number), "DSZ");
+  EXPECT_NE(l.find("GTO WRT\r\n\r\n{BASIC line #690}\r\nNOP\r\n"), std::string::npos);
+  EXPECT_EQ(digit_routine_key(e.s()), "DSZ");
 }
 
 TEST(PreambleTest, AsManyJumpTargetsAsFreeLabelsIsNoError) {
   Pass2Env e;
-  for (int k = 1; k <= 79; ++k) {
+  for (int k = 1; k <= 69; ++k) {
     e.add_jump_target(std::to_string(k));
   }
   write_preamble(e.run());
   EXPECT_EQ(e.s().error_count, 0);
-  EXPECT_TRUE(label_lookup(e.run(), "GTO ", "79"));
+  EXPECT_TRUE(label_lookup(e.run(), "GTO ", "69"));
   EXPECT_NE(e.listing().find("GTO DSZ\r\n"), std::string::npos);
 }
 

@@ -9,8 +9,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
+
+#include "pass3/keying.h"
 
 extern char** environ;
 
@@ -77,6 +80,25 @@ void Kv4Folder::write(const std::string& name, const std::string& contents) {
   out << contents;
 }
 
+namespace {
+
+// A clean compilation leaves a listing that a person keys word by word:
+// every listing in the folder must key as written.
+void expect_keyable_listings(const fs::path& folder) {
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() != ".SOA") {
+      continue;
+    }
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string listing((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const std::string& fault : keying_faults(listing)) {
+      ADD_FAILURE() << entry.path().filename() << " cannot be keyed as written: " << fault;
+    }
+  }
+}
+
+}  // namespace
+
 Kv4Result Kv4Folder::run(const std::vector<std::string>& args, const std::string& keys,
                          const std::map<std::string, std::string>& env) {
   Kv4Result result;
@@ -139,6 +161,9 @@ Kv4Result Kv4Folder::run(const std::vector<std::string>& args, const std::string
   ::waitpid(pid, &wstatus, 0);
   result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
   result.stderr_text = result.file("stderr.txt");
+  if (result.status == 0) {
+    expect_keyable_listings(folder_);
+  }
 
   std::ifstream in(screen, std::ios::binary);
   std::vector<std::string> lines;

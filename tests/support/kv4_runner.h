@@ -39,7 +39,9 @@ class Kv4Folder {
   // Writes a file into the folder (relative name, subfolders created).
   void write(const std::string& name, const std::string& contents);
   // The default zyl59.ini names the folder itself as the source directory.
-  // Runs kv4 with the given arguments; keys are its standard input.
+  // Runs kv4 with the given arguments; keys are its standard input. After a
+  // clean compilation (status 0) every listing in the folder must key as
+  // written: each fault that keying_faults finds fails the test.
   Kv4Result run(const std::vector<std::string>& args, const std::string& keys,
                 const std::map<std::string, std::string>& env = {});
 

@@ -65,6 +65,28 @@ TEST(BuiltInTablesTest, Probes) {
   EXPECT_EQ(s.PrinterCodeTable(5, 4), "e");
 }
 
+// Labels are handed out from the keys in slot order, passing over the ten
+// that no single key gives.
+TEST(BuiltInTablesTest, TheLabelSequenceHoldsOnlyKeys) {
+  RunState s;
+  load_data_tables(s);
+  std::string skipped;
+  int n = 0;
+  for (int slot = 10; slot <= 91; ++slot) {
+    if (n < kLabelCount && s.LabelSequenceTable(n + 1) == slot) {
+      ++n;
+    } else {
+      skipped += s.KeyMnemonicTable(slot) + " ";
+    }
+  }
+  EXPECT_EQ(n, kLabelCount);
+  EXPECT_EQ(skipped, "PG* EX* PD* ST* RC* SM* HIR GO* OP* RTN ");
+  // The 44th label after the DATA loader's is the first one that moves.
+  EXPECT_EQ(s.KeyMnemonicTable(s.LabelSequenceTable(44)), "GTO");
+  EXPECT_EQ(s.KeyMnemonicTable(s.LabelSequenceTable(45)), "*");
+  EXPECT_EQ(s.KeyMnemonicTable(s.LabelSequenceTable(kLabelCount)), "PRT");
+}
+
 TEST(BuiltInTablesTest, CodePage437BytesAreRawBytes) {
   RunState s;
   load_data_tables(s);

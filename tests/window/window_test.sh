@@ -14,6 +14,9 @@
 #                  Shift alone does not end the final wait, a key does: 255.
 #   close_mid_run  closes the window while the program asks for the file
 #                  name: 255.
+#   close_in_pass_two  closes the window at the line pause (/L) after the
+#                  last line of pass two, whose keys are written: 255, the
+#                  listing left empty.
 #   size_43        close_mid_run with the switch /43 (8x14 built-in font).
 #   size_50        final_key with the switch /50 (8x8 built-in font).
 # Exits 77 (skipped) when there is no display to test on.
@@ -325,8 +328,34 @@ close_mid_run() {
   check_window_screen "$folder/prompt.ppm"
 }
 
+close_in_pass_two() {
+  kv4_args=(T /L)
+  # The entry point, a key for each line of pass one, the registers, a key
+  # for line 10 of pass two: the run then waits after line 20.
+  reference=$(make_folder reference)
+  run_headless "$reference" '\nab\nc'
+  expect_status 255
+  local last
+  last=$(head -n "$(screen_rows "$reference/screen.txt")" "$reference/screen.txt" |
+    sed 's/ *$//' | grep -v '^$' | tail -n 1)
+  [ "$last" = "R/S" ] || fail "headless, the run does not stop after line 20: $last"
+  folder=$(make_folder window)
+  start_window "$folder"
+  keys Return a b Return c
+  wait_for_screen "$folder" "$reference/screen.txt"
+  cp "$folder/shot.ppm" "$folder/pause.ppm"
+  "$send_close" "$window" || fail "cannot send WM_DELETE_WINDOW"
+  wait_for_end
+  expect_status 255
+  [ -e "$folder/T.SOA" ] || fail "the listing was removed"
+  [ ! -s "$folder/T.SOA" ] || fail "a cut listing was left: $(head -c 200 "$folder/T.SOA")"
+  [ ! -e "$folder/T.OPT" ] || fail "an optimized listing was left"
+  check_listing
+  check_window_screen "$folder/pause.ppm"
+}
+
 case $case_name in
-  final_key | final_close | font_failure | close_mid_run) "$case_name" ;;
+  final_key | final_close | font_failure | close_mid_run | close_in_pass_two) "$case_name" ;;
   size_43)
     kv4_args=(/43)
     close_mid_run

@@ -1,0 +1,29 @@
+// What may run inside a counted loop on the calculator, read from the whole
+// program's statements: the count-down form of NEXT (DSZ) is right only
+// while nothing but the loop itself changes the loop variable.
+#pragma once
+
+#include <string_view>
+
+#include "tables/run.h"
+
+namespace zyl59 {
+
+// True when nothing that runs between the FOR line (line count for_line)
+// and its NEXT (line count next_line) can write the variable name that
+// lives in register reg, as far as the program's text tells; false when in
+// doubt. What can write it:
+// - a statement of the loop's body, or of a subroutine or user function
+//   that the body calls (followed through its jumps and calls until it
+//   returns): a LET, READ, INPUT or SWAP that names the variable, a FOR or
+//   NEXT of it, a CLEAR that clears every register;
+// - a jump into the body (or onto the NEXT) from outside it, or the entry
+//   point there: the loop then runs on with whatever the variable holds;
+// - a register that is no plain variable's own: the work registers 0 to 3,
+//   7 and 9 where the random-number routine or RANDOMIZE writes them, and a
+//   register inside the DATA area or an array as the memory-area answers
+//   placed them.
+bool loop_variable_kept(const RunState& s, int for_line, int next_line, std::string_view name,
+                        int reg);
+
+}  // namespace zyl59
