@@ -1,5 +1,6 @@
 #include "driver/pass_loops.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 namespace zyl59 {
 
 namespace {
+
+constexpr int kLeastStackRegisters = 5;
 
 // Rows of text in one colour on black, each ended, then back to 7 on 0.
 template <std::size_t N>
@@ -45,6 +48,7 @@ void reset_pass_one_values(RunState& s) {
   s.while_count = 0;
   s.wend_excess_flag = kFalse;
   s.function_body_number = 0;
+  s.function_stack_registers = 0;
   s.rounding_sequence = " ";
 }
 
@@ -245,12 +249,15 @@ void show_register_summary(Run& r) {
   r.con.line_end();
   r.con.print("   plus  2-var functions stack");
   r.con.line_end();
-  r.con.print("   (max. 5 registers)");
+  // The stack takes the registers after the last one used: at least 5, and
+  // as many as the deepest chain of two-argument calls fills.
+  const int stack_registers = std::max(kLeastStackRegisters, s.function_stack_registers);
+  r.con.print("   (max." + number_text(stack_registers) + " registers)");
   r.con.line_end();
   r.con.print(std::string(31, '='));
   r.con.line_end();
   r.con.color(7, 0);
-  s.stack_top_register = s.last_register_used + 5;
+  s.stack_top_register = s.last_register_used + stack_registers;
   if (s.stack_top_register > 99) {
     static const char* const kWarning[] = {
         "==========================================",

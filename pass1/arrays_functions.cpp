@@ -1,8 +1,11 @@
 // Arrays (DIM entries and declaration by first use) and user functions
-// (DEF and the FNEND that ends a multi-line one), with the check of every
-// name that ends in "(".
+// (DEF and the FNEND that ends a multi-line one, and the registers of the
+// function stack that their calls fill), with the check of every name that
+// ends in "(".
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "pass1/checks.h"
 #include "pass1/pass1.h"
@@ -38,7 +41,111 @@ bool is_plain_variable_name(const std::string& t) {
   });
 }
 
+// The position after the first "=" of the line, past the last token when
+// it has none.
+int after_equals(const RunState& s) {
+  for (int i = 3; i <= s.token_count; ++i) {
+    if (s.TokenList(i) == "=") {
+      return i + 1;
+    }
+  }
+  return s.token_count + 1;
+}
+
+// The most registers of the function stack that the calls of tokens first
+// to the last fill at once. A two-argument call fills one from its comma
+// until it has returned; a called function fills what its own lines fill
+// on top of those.
+int calls_stack_need(const RunState& s, int first) {
+  struct Open {
+    int function = 0;  // the user function that the "(" calls, 0 for none
+    bool pushed = false;
+  };
+  std::vector<Open> open;
+  int pushes = 0;
+  int deepest = 0;
+  for (int i = first; i <= s.token_count; ++i) {
+    const std::string& t = s.TokenList(i);
+    if (starts_with(t, "\"")) {
+      continue;  // a text, whatever it holds
+    }
+    if (ends_with(t, "(")) {
+      open.push_back({starts_with(t, "FN") ? user_function_number(s, t) : 0, false});
+    } else if (t == "," && !open.empty() && open.back().function != 0 && !open.back().pushed &&
+               !s.UserFunctionTable(open.back().function, 3).empty()) {
+      open.back().pushed = true;
+      pushes += 1;
+      deepest = std::max(deepest, pushes);
+    } else if (t == ")" && !open.empty()) {
+      const Open closed = open.back();
+      open.pop_back();
+      if (closed.function != 0) {
+        deepest = std::max(deepest, pushes + s.FunctionStackTable(closed.function));
+      }
+      if (closed.pushed) {
+        pushes -= 1;
+      }
+    }
+  }
+  return deepest;
+}
+
+// Whether a token from first to last names an entry that find numbers
+// (an array, a user function).
+bool names_one(const RunState& s, int first, int last,
+               int (*find)(const RunState&, std::string_view)) {
+  for (int i = first; i <= last; ++i) {
+    if (find(s, s.TokenList(i)) != 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The position of the last "=" of a LET, or of the comma between SWAP's
+// operands: what comes after it runs while an element before it may keep
+// its address on the function stack (0 when the statement keeps none).
+int held_address_end(const RunState& s) {
+  const std::string& keyword = s.TokenList(2);
+  int end = 0;
+  int depth = 0;
+  for (int i = 3; i <= s.token_count; ++i) {
+    const std::string& t = s.TokenList(i);
+    if (ends_with(t, "(")) {
+      depth += 1;
+    } else if (t == ")") {
+      depth -= 1;
+    } else if ((keyword == "LET" && t == "=") || (keyword == "SWAP" && t == "," && depth == 0)) {
+      end = i;
+    }
+  }
+  return end;
+}
+
+// A LET whose target is an element, or a SWAP whose first operand is one,
+// may keep the element's address on the function stack while a user
+// function called after it runs.
+bool may_keep_address(const RunState& s) {
+  const int end = held_address_end(s);
+  return end != 0 && names_one(s, 3, end - 1, array_number) &&
+         names_one(s, end + 1, s.token_count, user_function_number);
+}
+
 }  // namespace
+
+void note_function_stack_need(Run& r) {
+  RunState& s = r.s;
+  const bool def = s.TokenList(2) == "DEF";
+  const int need = calls_stack_need(s, def ? after_equals(s) : 3) + (may_keep_address(s) ? 1 : 0);
+  if (def) {
+    s.FunctionStackTable(s.user_function_count) = need;
+  } else if (s.function_body_number != 0) {
+    int& body = s.FunctionStackTable(s.function_body_number);
+    body = std::max(body, need);
+  } else {
+    s.function_stack_registers = std::max(s.function_stack_registers, need);
+  }
+}
 
 void append_variable(Run& r, const std::string& name) {
   RunState& s = r.s;

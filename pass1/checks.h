@@ -35,6 +35,10 @@ bool check_def_statement(Run& r);
 // FNEND ends the body of the multi-line function that is open.
 void check_fnend_statement(Run& r);
 void check_function_or_array(Run& r, int p);
+// Notes the most registers of the function stack that the line's calls
+// fill at once: for the function whose line it is (FunctionStackTable), or
+// for the program (function stack registers).
+void note_function_stack_need(Run& r);
 void detect_two_subscripts(Run& r, int p);
 
 // Control flow.

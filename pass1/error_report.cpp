@@ -18,7 +18,8 @@ void show_report(Run& r, const HeldOutput& report) {
     r.con.print(r.s.ErrorMessageTable(report.number));
   } else {
     r.con.print("^ ");
-    r.con.print(r.s.ErrorMessageTable(kTranslationError));
+    const std::string& message = r.s.ErrorMessageTable(kTranslationError);
+    r.con.print(report.reason.empty() ? message : message + ": " + report.reason);
   }
   r.con.line_end();
   r.con.color(7, 0);
@@ -40,7 +41,7 @@ void show_or_hold(Run& r, HeldOutput report) {
 }  // namespace
 
 void report_error(Run& r) {
-  show_or_hold(r, {HeldOutput::Kind::report, {}, 0, r.s.error_column, r.s.error_number});
+  show_or_hold(r, {HeldOutput::Kind::report, {}, 0, r.s.error_column, r.s.error_number, {}});
 }
 
 void report_at(Run& r, int column, int number) {
@@ -49,8 +50,8 @@ void report_at(Run& r, int column, int number) {
   report_error(r);
 }
 
-void report_translation_error(Run& r) {
-  show_or_hold(r, {HeldOutput::Kind::translation_report, {}, 0, 0, 0});
+void report_translation_error(Run& r, std::string_view reason) {
+  show_or_hold(r, {HeldOutput::Kind::translation_report, {}, 0, 0, 0, std::string(reason)});
 }
 
 }  // namespace zyl59

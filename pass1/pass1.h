@@ -34,8 +34,9 @@ void remove_tokens(RunState& s, int pos, int n);
 void report_error(Run& r);
 // Sets error column and error number, then reports them.
 void report_at(Run& r, int column, int number);
-// A caret and "TRANSLATION ERROR" where the cursor stands; one more error.
-void report_translation_error(Run& r);
+// A caret and "TRANSLATION ERROR" where the cursor stands, with ": " and
+// the reason after it when one is given; one more error.
+void report_translation_error(Run& r, std::string_view reason = {});
 // Shows a report that was held back with a statement's output, as
 // report_error or report_translation_error shows it.
 void show_report(Run& r, const HeldOutput& report);

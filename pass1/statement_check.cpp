@@ -277,6 +277,7 @@ void classify_statement(Run& r) {
   if (r.s.error_number == -1) {
     check_operand_ranges(r);
   }
+  note_function_stack_need(r);
 }
 
 }  // namespace zyl59

@@ -86,10 +86,6 @@ void translate_comma(Run& r, int position) {
   RunState& s = r.s;
   const std::string context = s.CallContextStack(s.call_context_depth);
   if (starts_with(context, "FN")) {
-    s.function_stack_depth += 1;
-    if (s.function_stack_depth > 5) {
-      report_translation_error(r);
-    }
     // The pushed first argument and the stack's pointer in register 1 wait
     // while the second argument is computed: a routine it calls must leave
     // register 1 as it found it.
@@ -121,7 +117,6 @@ void close_user_function_call(Run& r, const std::string& context) {
   }
   if (!s.UserFunctionTable(f, 3).empty()) {
     emit_keystrokes(r, " OP 31 ", 0);
-    s.function_stack_depth -= 1;
   }
 }
 
@@ -187,7 +182,6 @@ void translate_other_token(Run& r, int position, const std::string& token) {
 
 void translate_expression(Run& r) {
   RunState& s = r.s;
-  s.function_stack_depth = s.function_stack_held;
   const int end = s.expression_end;
   for (int i = s.expression_start; i <= end; ++i) {
     if (!s.TokenList.in_range(i) || s.TokenList(i).empty()) {

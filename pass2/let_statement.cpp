@@ -122,8 +122,6 @@ void translate_element_target(Run& r, const LetContext& c, int n, bool from_firs
   translate_range(r, field_position(s, n, 1), field_position(s, n, 2));
   s.stacked_target_flag = kFalse;
   const bool pushed = stacked && s.array_target_flag == kTrue;
-  // Two-argument calls of the right-hand side push on top of the address.
-  s.function_stack_held = pushed ? 1 : 0;
   if (from_first) {
     emit_keystrokes(r, " ) RCL" + number_text(*c.first_register), 0);
   } else if (c.amp == 0) {
@@ -133,7 +131,6 @@ void translate_element_target(Run& r, const LetContext& c, int n, bool from_firs
     emit_keystrokes(r, " ) ( ( ( ", 0);
     emit_join_keys(r, c.first, c.amp);
   }
-  s.function_stack_held = 0;
   const std::string close = from_first ? "" : " )";
   if (s.array_target_flag == kTrue) {
     // The value waits in t while the address comes off the stack.

@@ -16,7 +16,7 @@ void emit_keystrokes(Run& r, std::string_view text, int line_end) {
     piece.replace(tilde, 1, "+/-");
   }
   if (r.s.held_output_flag != kFalse) {
-    r.s.HeldOutputList.push_back({HeldOutput::Kind::keys, piece, line_end, 0, 0});
+    r.s.HeldOutputList.push_back({HeldOutput::Kind::keys, piece, line_end, 0, 0, {}});
   } else {
     show_keystrokes(r, piece, line_end);
   }

@@ -1,6 +1,7 @@
 #include "pass2/pending_parentheses.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,9 +104,11 @@ class PendingCount {
       call(key == "SBR" ? word_at(words, i + 1) : key);
     } else {
       note_write(words, i);
+      note_printer(words, i);
     }
     // "PGM nn" makes the next key one of the library program's.
     other_program_ = key == "PGM";
+    inverse_ = key == "INV";
     do {
       ++i;
     } while (i < words.size() && words[i].operand);
@@ -119,6 +122,10 @@ class PendingCount {
     pending_ = 0;
     open_pushes_ = 0;
     other_program_ = false;
+    inverse_ = false;
+    quarters_loaded_ = false;
+    fix_set_ = false;
+    eng_set_ = false;
     deepest_ = KeysMeasure{};
   }
 
@@ -143,10 +150,34 @@ class PendingCount {
 
   void call(const std::string& label) {
     const int slot = other_program_ ? 0 : label_slot(s_, label);
+    deepest_.calls = std::max(deepest_.calls, 1 + (slot != 0 ? s_.LabelCallTable(slot) : 0));
     if (slot != 0) {
       note_deepest(s_.LabelDepthTable(slot), s_.LabelOperationTable(slot));
       deepest_.writes |= s_.LabelWriteTable(slot);
+      deepest_.pushes = std::max(deepest_.pushes, open_pushes_ + s_.LabelStackTable(slot));
+      if ((s_.LabelWriteTable(slot) & kUsesPrinter) != 0 && holds_print_line()) {
+        deepest_.printer_call_in_line = true;
+      }
     }
+  }
+
+  bool holds_print_line() const { return quarters_loaded_ || fix_set_ || eng_set_; }
+
+  // PRT, ADV, LST, OP 00 to OP 08, FIX and ENG; what OP 00 to OP 04, FIX
+  // and ENG leave held.
+  void note_printer(const std::vector<Word>& words, std::size_t i) {
+    const std::string& key = words[i].text;
+    const int op = key == "OP" ? register_number(word_at(words, i + 1)) : -1;
+    if (key == "FIX") {
+      fix_set_ = !inverse_;
+    } else if (key == "ENG") {
+      eng_set_ = !inverse_;
+    } else if (op >= 0 && op <= 4) {
+      quarters_loaded_ = op != 0;
+    } else if (!(key == "PRT" || key == "ADV" || key == "LST" || (op >= 5 && op <= 8))) {
+      return;
+    }
+    deepest_.writes |= kUsesPrinter;
   }
 
   void write(int reg) {
@@ -166,6 +197,7 @@ class PendingCount {
       if (operand == "21" && word_at(words, i + 2) == "ST*" &&
           register_number(word_at(words, i + 3)) == 1) {
         open_pushes_ += 1;  // the function stack's push
+        deepest_.pushes = std::max(deepest_.pushes, open_pushes_);
       } else if (operand == "31" && open_pushes_ > 0) {
         open_pushes_ -= 1;  // its pop
       } else {
@@ -182,11 +214,38 @@ class PendingCount {
   // Pushes onto the function stack not popped yet.
   int open_pushes_ = 0;
   bool other_program_ = false;
+  // The key before was INV.
+  bool inverse_ = false;
+  // The printer's quarters loaded since they were last cleared, and the
+  // display formats set and not ended.
+  bool quarters_loaded_ = false;
+  bool fix_set_ = false;
+  bool eng_set_ = false;
   KeysMeasure deepest_;
 };
 
-bool within_limits(const KeysMeasure& m) {
-  return m.parentheses <= kMaxPendingParentheses && m.operations <= kMaxPendingOperations;
+// Why keys of measure m cannot run as they mean on the calculator, as the
+// words after a TRANSLATION ERROR (empty for the pending parentheses and
+// operations and for a keying the translator found unsound); nothing when
+// they can.
+std::optional<std::string> refusal(const RunState& s, const KeysMeasure& m) {
+  if (m.parentheses > kMaxPendingParentheses || m.operations > kMaxPendingOperations ||
+      s.no_sound_keying_flag != kFalse) {
+    return std::string();
+  }
+  if (m.calls > kMaxReturnAddresses) {
+    return std::to_string(m.calls) + " NESTED CALLS, " + std::to_string(kMaxReturnAddresses) +
+           " RETURN ADDRESSES";
+  }
+  const long stack_top = static_cast<long>(s.last_register_used) + m.pushes;
+  if (m.pushes > 0 && stack_top > kHighestCalculatorRegister) {
+    return "2-VAR FUNCTIONS STACK REACHES REG " + std::to_string(stack_top) + ", ABOVE " +
+           std::to_string(kHighestCalculatorRegister);
+  }
+  if (m.printer_call_in_line) {
+    return std::string("CALLED FUNCTION PRINTS INSIDE THIS PRINT");
+  }
+  return std::nullopt;
 }
 
 // Ends the hold of the statement's output and shows and writes it in its
@@ -224,6 +283,8 @@ void note_routine_measures(RunState& s, std::string_view keys) {
       s.LabelDepthTable(slot) = count.measure().parentheses;
       s.LabelOperationTable(slot) = count.measure().operations;
       s.LabelWriteTable(slot) = count.measure().writes;
+      s.LabelCallTable(slot) = count.measure().calls;
+      s.LabelStackTable(slot) = count.measure().pushes;
     }
   };
   for (std::size_t i = 0; i < words.size();) {
@@ -248,6 +309,8 @@ void note_function_measure(RunState& s, int f, const KeysMeasure& m) {
   s.LabelDepthTable(slot) = std::max(s.LabelDepthTable(slot), m.parentheses);
   s.LabelOperationTable(slot) = std::max(s.LabelOperationTable(slot), m.operations);
   s.LabelWriteTable(slot) |= m.writes;
+  s.LabelCallTable(slot) = std::max(s.LabelCallTable(slot), m.calls);
+  s.LabelStackTable(slot) = std::max(s.LabelStackTable(slot), m.pushes);
 }
 
 std::optional<KeysMeasure> translate_within_limits(Run& r, void (*translate)(Run&)) {
@@ -267,7 +330,8 @@ std::optional<KeysMeasure> translate_within_limits(Run& r, void (*translate)(Run
     throw;
   }
   const KeysMeasure measure = measure_keys(s, s.measured_keys);
-  if (within_limits(measure) && s.no_sound_keying_flag == kFalse) {
+  const std::optional<std::string> reason = refusal(s, measure);
+  if (!reason) {
     release_held_output(r, true);
     return measure;
   }
@@ -277,7 +341,7 @@ std::optional<KeysMeasure> translate_within_limits(Run& r, void (*translate)(Run
   s.no_sound_keying_flag = kFalse;
   s.listing_line_open = line_open;
   s.open_listing_line = open_line;
-  report_translation_error(r);
+  report_translation_error(r, *reason);
   return std::nullopt;
 }
 

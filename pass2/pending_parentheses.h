@@ -2,8 +2,11 @@
 // the keys write. It can hold at most 9 open parentheses and at most 8
 // pending operations (an operator waiting for its right operand) at once:
 // one more makes the display flash and the program goes on with wrong
-// values. What a called routine holds pending counts on top of what is
-// pending where it is called.
+// values. It keeps 6 return addresses: a seventh call while six are
+// pending loses the oldest, and a return goes to the wrong place. What a
+// called routine holds pending counts on top of what is pending where it
+// is called. The function stack's registers follow the last register
+// used; the calculator has none above register 99.
 #pragma once
 
 #include <optional>
@@ -15,15 +18,24 @@ namespace zyl59 {
 
 inline constexpr int kMaxPendingParentheses = 9;
 inline constexpr int kMaxPendingOperations = 8;
+inline constexpr int kMaxReturnAddresses = 6;
+inline constexpr int kHighestCalculatorRegister = 99;
 
 // What keys need of the calculator, run from nothing pending.
 struct KeysMeasure {
   // The most parentheses and the most operations pending at once.
   int parentheses = 0;
   int operations = 0;
-  // The registers 1 to 3 that the keys may write, and whether they clear
-  // them all (LabelWriteTable bits).
+  // The registers 1 to 3 that the keys may write, whether they clear
+  // them all, and whether they use the printer (LabelWriteTable bits).
   int writes = 0;
+  // The most return addresses pending at once: the deepest chain of calls.
+  int calls = 0;
+  // The most registers of the function stack filled at once.
+  int pushes = 0;
+  // A routine that uses the printer is called while the keys hold a print
+  // line: quarters loaded and not cleared yet, or a display format set.
+  bool printer_call_in_line = false;
 };
 
 // Measures keys as the finished listing holds them: every line as pass
@@ -37,13 +49,19 @@ struct KeysMeasure {
 //   completes those inside it, "=" and "CLR" all of them.
 // - STO, EXC, SUM (INV SUM too), DSZ and the increment and decrement
 //   OP 2n and OP 3n write their register; CMS clears all. The function
-//   stack's push (OP 21 ST* 01) and the pop that matches it (OP 31) leave
-//   register 1 as it was.
+//   stack's push (OP 21 ST* 01) fills one more of its registers until the
+//   pop that matches it (OP 31); the two leave register 1 as it was.
+// - PRT, ADV, LST, OP 00 to OP 08, FIX and ENG use the printer. OP 01 to
+//   OP 04 load quarters, which hold a print line until OP 00 clears them;
+//   FIX and ENG set a display format, which holds it until INV FIX and
+//   INV ENG end them.
 // - At "SBR k", and at a user key (A to E, A' to E') pressed in the
-//   program, what the code at label k needs itself (its LabelDepthTable,
-//   LabelOperationTable and LabelWriteTable entries) comes on top of
-//   what is pending; a routine of a library program ("PGM nn" before the
-//   SBR) is taken to need nothing.
+//   program, one return address is pending while the code at label k runs,
+//   and what that code needs itself (its LabelDepthTable,
+//   LabelOperationTable, LabelWriteTable, LabelCallTable and
+//   LabelStackTable entries) comes on top of what is pending; a routine of
+//   a library program ("PGM nn" before the SBR) is taken to need nothing
+//   but its return address.
 // The operands of a key, as the optimizer's rewrites know them (the label
 // after a jump, the flag or register and the label after IFF and DSZ, the
 // program number after PGM), are no keys: a label key "(", ")", "+" or
@@ -56,18 +74,23 @@ KeysMeasure measure_keys(const RunState& s, std::string_view keys);
 void note_routine_measures(RunState& s, std::string_view keys);
 
 // Notes that user function f (its DEF line's label) needs at least what
-// one of its lines measured: the most of the pending counts, and every
-// register written.
+// one of its lines measured: the most of the pending counts, of the chain
+// of calls and of the function stack, and every register written and the
+// printer.
 void note_function_measure(RunState& s, int f, const KeysMeasure& m);
 
 // Translates the current line's statement with translate, once, holding
 // back what it shows and writes until its keys are measured. When they
-// need at most 9 parentheses and 8 operations pending at once and the
-// translator found a sound keying, the held output is shown and written as
-// it came. Otherwise the statement writes no keys: its held reports are
-// shown, its keys dropped, the listing's open line put back as the
-// statement found it (its other effects stay), and a TRANSLATION ERROR
-// follows. Returns the statement's measure; nothing when it was refused.
+// need at most 9 parentheses and 8 operations pending at once, the
+// translator found a sound keying, they need at most 6 return addresses,
+// their function stack stays at or below register 99 and they call no
+// routine that prints while they hold a print line, the held output is
+// shown and written as it came. Otherwise the statement writes no keys:
+// its held reports are shown, its keys dropped, the listing's open line
+// put back as the statement found it (its other effects stay), and a
+// TRANSLATION ERROR follows, with the reason after it for the return
+// addresses, the function stack and the printer. Returns the statement's
+// measure; nothing when it was refused.
 std::optional<KeysMeasure> translate_within_limits(Run& r, void (*translate)(Run&));
 
 }  // namespace zyl59

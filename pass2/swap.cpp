@@ -62,9 +62,7 @@ void translate_swap_statement(Run& r) {
     if (ends_with(name, "(")) {
       const int a = is_array_name(s, name);
       if (a != 0 && matching_parenthesis(s, i) == last) {
-        s.function_stack_held = stacked ? 1 : 0;
         emit_element_address(r, i, last);
-        s.function_stack_held = 0;
         if (n == 0) {
           stacked = hold_first_address_on_stack(s, comma + 1);
           emit_keystrokes(r, stacked ? " RCL 00 OP 21 ST* 01 " : " RCL 00 STO 02 ", 0);

@@ -21,6 +21,9 @@ inline constexpr int kLabelCount = 72;
 inline constexpr int written_register_bit(int n) { return 1 << n; }
 inline constexpr int kClearsAllRegisters =
     1 << 4 | written_register_bit(1) | written_register_bit(2) | written_register_bit(3);
+// Beside them: the code prints, loads or clears the printer's quarters, or
+// sets or ends a display format (FIX, ENG).
+inline constexpr int kUsesPrinter = 1 << 5;
 
 // The source error messages by name: each is the number of its text in the
 // ErrorMessageTable, the number that error number holds once it is
@@ -47,7 +50,8 @@ inline constexpr int kClearError = 18;
 
 // One piece of a statement's output while it is held back: a piece of
 // keystroke text with its line end, or an error report with its column and
-// message number (a translation error has no column of its own).
+// message number (a translation error has no column of its own, and may
+// say why after its message).
 struct HeldOutput {
   enum class Kind { keys, report, translation_report };
   Kind kind = Kind::keys;
@@ -55,6 +59,7 @@ struct HeldOutput {
   int line_end = 0;
   int column = 0;
   int number = 0;
+  std::string reason;
 };
 
 struct RunState {
@@ -161,6 +166,16 @@ struct RunState {
   // every function. Pass two follows the bodies with its own
   // in_function_flag.
   int function_body_number = 0;
+  // Per user function, the most registers of the function stack that a
+  // call of it fills at once on top of those filled where it is called,
+  // and the most that any line outside the functions fills (pass one, from
+  // the tokens, before the registers are laid out): a two-argument call
+  // keeps its first argument there while its second argument and its body
+  // run; a LET whose target is an element, or a SWAP whose first operand
+  // is one, is given one more when it calls a user function after it, for
+  // the address it may keep there.
+  CheckedTable<int, 1, 26> FunctionStackTable;
+  int function_stack_registers = 0;
 
   // The tokens of every non-blank source line as pass one split them, by
   // line count (token 1 first): pass two reads in them what lines it has
@@ -182,9 +197,14 @@ struct RunState {
   // itself (an operator waiting for its right operand), and the registers
   // 1 to 3 that it may write, itself or through the routines it calls
   // (bits as written_register_bit gives them, kClearsAllRegisters after
-  // CMS).
+  // CMS), with kUsesPrinter when it prints or sets a display format.
   CheckedTable<int, 10, 91> LabelOperationTable;
   CheckedTable<int, 10, 91> LabelWriteTable;
+  // The return addresses that the code at a label slot keeps pending
+  // itself (its deepest chain of calls, 0 when it calls nothing), and the
+  // most registers of the function stack that it fills at once.
+  CheckedTable<int, 10, 91> LabelCallTable;
+  CheckedTable<int, 10, 91> LabelStackTable;
   // Every piece of keystroke text written since the last measure began,
   // line ends as line feeds.
   std::string measured_keys;
@@ -219,10 +239,6 @@ struct RunState {
   int stack_routine_number = 0;
   int digit_routine_number = 0;
   int call_context_depth = 0;
-  int function_stack_depth = 0;
-  // Pushes that the statement keeps on the function stack around the range
-  // being translated: two-argument calls inside it push on top of them.
-  int function_stack_held = 0;
   // -1 while a LET element target's address goes onto the function stack
   // instead of into register 3, because its right-hand side calls a
   // routine that may write register 3.

@@ -68,6 +68,17 @@
 //   READs (FNR) or RESTOREs (FNS): the subscript's call comes first, then
 //   the pointer advances to the item the element takes. D(1) = 2 (FNR
 //   read 1), E = 3, D(3) = 1 (the first item after the RESTORE).
+// CALLS: line 110 runs a chain of six calls, the most the calculator's
+//   return addresses hold: FNE calls FND ... calls FNA, which calls the
+//   access routine of A. It prints 15.
+// STACK6: six two-argument functions, each calling the one before with
+//   its own arguments: line 110 keeps six first arguments on the function
+//   stack at once, in registers 25 to 30, so the partition covers register
+//   30 (4 OP 17; five registers would have given 3). It prints 12.
+// PRINTFN: FNP prints a line of its own: called where its PRINT clears no
+//   label, loaded quarter or image of the caller (a number printed alone,
+//   the first item of a text line, a LET), it prints HI before the
+//   caller's line each time: HI, 6, HI, "    B   AB", HI and Y= 10.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -128,6 +139,12 @@ TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {
       {"READSUB", "\n\n\n\n", " Number of steps occupied     : 173",
        " Partition for data registers : 3 OP 17 with 720 steps available.",
        "RAD CMS SBR ADV E' [to initialize DATA]"},
+      {"CALLS", "\n\n\n", " Number of steps occupied     : 136",
+       " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR ADV"},
+      {"STACK6", "\n\n\n", " Number of steps occupied     : 219",
+       " Partition for data registers : 4 OP 17 with 640 steps available.", "RAD CMS SBR ADV"},
+      {"PRINTFN", "\n\n", " Number of steps occupied     : 124",
+       " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
   };
   const std::string indent(24, ' ');
   for (const Report& rep : reports) {

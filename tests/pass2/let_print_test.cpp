@@ -353,7 +353,8 @@ TEST(LetTest, ElementTargetWaitsOnTheStackWhenTheRightHandSideWritesRegister3) {
        "( ( RCL 10 ) SBR ADV RCL 00 OP 21 ST* 01 ) ( ( ( RCL 13  + ( ( RCL 11 ) SBR A ) IXI INT "
        " / SBR WRT INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE  ) X:T RC* 01 OP 31 STO 03 X:T ST* 03 "
        "\r\n"},
-      // The push of the address counts toward the function stack's 5.
+      // The push of the address counts toward the function stack, which
+      // ends at register 99: 94 is the last register used.
       {"10 LET A(I) = FNA(1) + FNB(1, FNB(2, FNB(3, FNB(4, 5))))", r3, nullptr},
       {"10 LET A(I) = FNA(1) + FNB(1, FNB(2, FNB(3, FNB(4, FNB(5, 6)))))", r3, nullptr, 1},
       {"10 LET A(I) = FNA(1) + FNB(1, FNB(2, FNB(3, FNB(4, FNB(5, 6)))))", r2, nullptr},
@@ -367,12 +368,12 @@ TEST(LetTest, ElementTargetWaitsOnTheStackWhenTheRightHandSideWritesRegister3) {
     fill(e, {"I J B B$", {"A( 10 -1", "A$( 10 -1"}});
     e.add_writing_functions("FNA(", c.writes);
     e.s().rounding_sequence = c.rounding;
+    e.s().last_register_used = 94;
     const std::string keys = translate(e, c.line);
     if (c.keys != nullptr) {
       EXPECT_EQ(keys, c.keys) << c.line;
     }
     EXPECT_EQ(e.s().error_count, c.errors) << c.line << "\n" << keys;
-    EXPECT_EQ(e.s().function_stack_held, 0) << c.line;
     EXPECT_EQ(e.s().stacked_target_flag, kFalse) << c.line;
     EXPECT_EQ(e.s().no_sound_keying_flag, kFalse) << c.line;
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "pass2/pending_parentheses.h"
+#include "tests/pass2/refused_support.h"
 #include "tests/support/compile_run.h"
 #include "tests/support/kv4_runner.h"
 #include "tests/support/memory_run.h"
@@ -145,7 +146,8 @@ TEST(PendingParenthesesTest, RegistersThatKeysWrite) {
       {"RCL 12 EXC 01", r1},
       {"1 SUM 1", r1},          // becomes OP 21
       {"1 INV SUM 2", r2},      // becomes OP 32
-      {"OP 23 OP 10 OP 02", r3},
+      // OP 02 loads a print quarter: no register.
+      {"OP 23 OP 10 OP 02", r3 | kUsesPrinter},
       {"DSZ 02 A", r2},
       {"STO 00 STO 04 STO 13 SUM 12 DSZ 05 B", 0},
       // The function stack's push and its pop leave register 1 as it was.
@@ -159,6 +161,109 @@ TEST(PendingParenthesesTest, RegistersThatKeysWrite) {
       {"B", kClearsAllRegisters},
       {"PGM 15 SBR DMS GTO A INV GE B LBL A", 0},
   });
+}
+
+// Return addresses: every call keeps one while the code it calls runs, and
+// that code's own chain comes on top. Slots: 11 "A" (a function whose
+// chain is 3 deep), 80 "DMS" (4, to show that the library program's DMS
+// is not this program's), 91 "PRT" (a routine that calls nothing).
+TEST(PendingParenthesesTest, DeepestChainOfCalls) {
+  MemoryRun m;
+  RunState& s = m.state();
+  s.LabelCallTable(11) = 3;
+  s.LabelCallTable(80) = 4;
+  expect_measures(s, &KeysMeasure::calls, {
+      {"", 0},
+      {"RCL 12 STO 13 GTO A INV GE A LBL A", 0},
+      {"SBR PRT", 1},
+      // Calls one after the other keep no address of each other.
+      {"( SBR PRT ) SBR PRT", 1},
+      {"( 2 SBR A ) STO 04", 4},
+      {"( 2 A ) STO 04", 4},
+      {"SBR PRT A SBR PRT", 4},
+      // The library's DMS: its return address only.
+      {"PGM 15 SBR DMS", 1},
+      // A label after IFF, DSZ and a jump is no call.
+      {"IFF 0 A DSZ 02 A INV EQ A SBR PRT", 1},
+      {"SBR ( SBR =", 1},
+  });
+}
+
+// The function stack: a push fills one more register until its pop, and a
+// called routine fills its own on top. Slots: 11 "A" (a function filling 3),
+// 80 "DMS" (4).
+TEST(PendingParenthesesTest, DeepestFunctionStack) {
+  MemoryRun m;
+  RunState& s = m.state();
+  s.LabelStackTable(11) = 3;
+  s.LabelStackTable(80) = 4;
+  expect_measures(s, &KeysMeasure::pushes, {
+      {"", 0},
+      {"( RCL 12 ) OP 21 ST* 01 ( 2 ) SBR C OP 31", 1},
+      {"OP 21 ST* 01 OP 21 ST* 01 OP 31 OP 31 OP 21 ST* 01 OP 31", 2},
+      {"( RCL 12 ) OP 21 ST* 01 ( 2 ) SBR A OP 31", 4},
+      {"A", 3},
+      {"OP 21 ST* 01 OP 31 A", 3},
+      // An increment of register 1 is no push; nor is a library routine's.
+      {"OP 21 STO 05", 0},
+      {"OP 21 ST* 01 PGM 15 SBR DMS OP 31", 1},
+  });
+}
+
+// PRT, ADV, LST, OP 00 to OP 08, FIX and ENG use the printer; a routine
+// that calls one does too. Slots: 11 "A" (a function that prints), 80
+// "DMS" (one that prints, to show that the library's DMS does not).
+TEST(PendingParenthesesTest, KeysThatUseThePrinter) {
+  MemoryRun m;
+  RunState& s = m.state();
+  s.LabelWriteTable(11) = kUsesPrinter;
+  s.LabelWriteTable(80) = kUsesPrinter;
+  expect_measures(s, &KeysMeasure::writes, {
+      {"RCL 12 STO 13 OP 10 OP 17 OP 18 OP 09 X:T", 0},
+      {"( RCL 12 ) PRT", kUsesPrinter},
+      {"ADV", kUsesPrinter},
+      {"1 2 INV LST", kUsesPrinter},
+      {"OP 00", kUsesPrinter},
+      {"( 5 ) OP 07", kUsesPrinter},
+      {"OP 08", kUsesPrinter},
+      {"FIX 2", kUsesPrinter},
+      {"INV ENG INV FIX", kUsesPrinter},
+      {"( 2 A ) STO 04", kUsesPrinter},
+      {"PGM 15 SBR DMS", 0},
+  });
+}
+
+// A print line is held from a load of a quarter until OP 00 clears the
+// quarters, and while a display format is set: a routine that uses the
+// printer must not run then. Slots: 11 "A" (a function that prints), 12
+// "B" (one that does not), 80 "DMS" (prints, but the library's DMS does
+// not).
+TEST(PendingParenthesesTest, PrintingCallsWhileAPrintLineIsHeld) {
+  MemoryRun m;
+  RunState& s = m.state();
+  s.LabelWriteTable(11) = kUsesPrinter;
+  s.LabelWriteTable(80) = kUsesPrinter;
+  const struct {
+    const char* keys;
+    bool held;
+  } cases[] = {
+      {"( 5 A ) PRT", false},
+      {"4 5 6 4 OP 04 ( 5 A ) OP 06 OP 00", true},
+      {"4 5 6 4 OP 04 ( 5 B ) OP 06 OP 00", false},
+      {"4 5 6 4 OP 04 ( 5 ) OP 06 OP 00 ( 6 A ) PRT", false},
+      {"( RCL 07 ) OP 00 OP 01 ( ( 7 A ) IXI INT ) OP 02 OP 05 OP 00", true},
+      {"( ( 7 A ) IXI INT ) OP 00 OP 01 RCL 07 OP 02 OP 05 OP 00", false},
+      {"1 3 OP 01 OP 05 OP 00 ( 5 A ) PRT", false},
+      {"FIX 2\n( 5 A ) PRT\nINV ENG INV FIX", true},
+      {"ENG FIX 2\n( 5 A ) PRT\nINV ENG INV FIX", true},
+      {"FIX 2 ( 5 ) PRT INV FIX ( 5 A ) PRT", false},
+      {"ENG FIX 2 ( 5 ) PRT INV FIX ( 5 A ) PRT", true},
+      {"ENG FIX 2 ( 5 ) PRT INV ENG INV FIX ( 5 A ) PRT", false},
+      {"4 5 OP 04 PGM 15 SBR DMS OP 06 OP 00", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(measure_keys(s, c.keys).printer_call_in_line, c.held) << c.keys;
+  }
 }
 
 // Two arrays, DATA: the loader E', the array routines PRT and ADV, the
@@ -180,6 +285,11 @@ TEST(PendingParenthesesTest, SupportRoutinesOpenTheirOwn) {
   EXPECT_EQ(s.LabelWriteTable(91), 0);      // PRT: register 0
   EXPECT_EQ(s.LabelWriteTable(89), written_register_bit(1));  // DSZ: STO 01
   EXPECT_EQ(s.LabelWriteTable(88), 0);
+  // None calls a routine or fills the function stack.
+  for (int slot : {10, 88, 89, 90, 91}) {
+    EXPECT_EQ(s.LabelCallTable(slot), 0) << slot;
+    EXPECT_EQ(s.LabelStackTable(slot), 0) << slot;
+  }
 }
 
 // A one-line function opens what its DEF line's keys open; a multi-line
@@ -233,6 +343,12 @@ TEST(PendingParenthesesTest, UserFunctionsHoldOperationsAndWriteRegisters) {
   EXPECT_EQ(s.LabelWriteTable(13), written_register_bit(3));
   // FND (14): CLEAR keys CMS and calls the stack set-up routine.
   EXPECT_EQ(s.LabelWriteTable(14), kClearsAllRegisters);
+  // The chains of calls: FNA none, FNB the access routine of B, FNC FNB
+  // and its routine, FND the stack set-up routine.
+  EXPECT_EQ(s.LabelCallTable(11), 0);
+  EXPECT_EQ(s.LabelCallTable(12), 1);
+  EXPECT_EQ(s.LabelCallTable(13), 2);
+  EXPECT_EQ(s.LabelCallTable(14), 1);
 }
 
 // A function that clears all registers called where nothing is held: the
@@ -264,18 +380,11 @@ TEST(PendingParenthesesTest, ClearingCallsWhereNothingIsHeldPass) {
       << r.listing;
 }
 
-struct Refused {
-  const char* why;
-  std::vector<std::string> lines;
-  const char* echo;   // the refused line as the screen shows it
-  const char* label;  // its label line, "" when it is no jump target
-};
-
 // Each program has one line whose keys need more than 9 parentheses at
 // once: it reports one TRANSLATION ERROR under its echo (and its label
 // line) and writes no keys; its header and label stay.
 TEST(PendingParenthesesTest, RefusedLines) {
-  const Refused cases[] = {
+  const RefusedLine cases[] = {
       {"the digit-count routine of ASC opens 4 on top of 6",
        {"10 LET A = 1", "20 LET B = ABS((ABS(ASC(\"E\")) + 0.5) ^ 9)", "30 END"},
        "20 LET B = ABS((ABS(ASC(\"E\")) + 0.5) ^ 9)",
@@ -344,37 +453,22 @@ TEST(PendingParenthesesTest, RefusedLines) {
        "20 IF 1 + 2 * (1 + 2 * (1 + 2 * (1 + 2 * (A + 1)))) > 1 THEN 10",
        ""},
   };
-  for (const Refused& c : cases) {
-    std::string source;
-    for (const std::string& l : c.lines) {
-      source += l + "\r\n";
-    }
-    const auto r = compile_in_process(source, "\n\n\n\n", "PROG /50");
-    EXPECT_EQ(r.status, 1) << c.why << "\n" << r.screen;
-    const std::string label = *c.label ? std::string(c.label) + "\n" : std::string();
-    EXPECT_NE(r.screen.find(std::string(c.echo) + "\n" + label + "^ TRANSLATION ERROR\n"),
-              std::string::npos)
-        << c.why << "\n"
-        << r.screen;
-    const std::string number = std::string(c.echo).substr(0, std::string(c.echo).find(' '));
-    const std::string keys = *c.label ? std::string(c.label) + "\r\n" : std::string();
-    EXPECT_NE(r.listing.find(block(number, keys) + "\r\n{BASIC line #"), std::string::npos)
-        << c.why << "\n"
-        << r.listing;
+  for (const RefusedLine& c : cases) {
+    expect_refused(c);
   }
 }
 
 // A refused statement still does what it does besides its keys: the DEF
 // counts its function, so that the call of line 30 finds its label; and
-// its own errors (the sixth pending push of line 50) come before the one
-// of the parentheses. Registers: A 4, FNAX 5, X 6, B 7.
+// its own errors (the image line that line 50 names and that is not there)
+// come before the one of the parentheses. Registers: A 4, FNAX 5, X 6, B 7.
 TEST(PendingParenthesesTest, ARefusedStatementKeepsItsOtherEffects) {
   const auto r = compile_in_process(
       "10 LET A = 1\r\n"
       "20 DEF FNA(X) = (((((((((X + 10)))))))))\r\n"
       "30 LET B = FNA(A)\r\n"
       "40 DEF FNB(X, Y) = X - Y\r\n"
-      "50 LET C = (((FNB(1, FNB(2, FNB(3, FNB(4, FNB(5, FNB(6, 7)))))))))\r\n"
+      "50 PRINT USING 99; (((FNB(1, FNB(2, FNB(3, FNB(4, FNB(5, FNB(6, 7)))))))))\r\n"
       "60 END\r\n",
       "\n\n\n\n", "PROG /50");
   EXPECT_EQ(r.status, 3) << r.screen;

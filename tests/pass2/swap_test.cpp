@@ -109,7 +109,8 @@ TEST(SwapTest, FirstAddressWaitsOnTheStackWhenTheSecondSubscriptWritesRegister2)
       {"10 SWAP X(FNC(I)), Y(J)", r2,
        "( ( RCL 10 ) SBR A )  SBR PRT RCL 00 STO 02 ( RCL 11 )  SBR ADV RC* 02 EX* 00 ST* 02\r\n"},
       {"10 SWAP A, X(FNC(J))", r2, "( ( RCL 11 ) SBR A )  SBR PRT RCL 12 EX* 00 STO 12\r\n"},
-      // The push of the address counts toward the function stack's 5.
+      // The push of the address counts toward the function stack, which
+      // ends at register 99: 94 is the last register used.
       {"10 SWAP X(I), Y(FNC(1) + FNB(1, FNB(2, FNB(3, FNB(4, 5)))))", r2, nullptr},
       {"10 SWAP X(I), Y(FNC(1) + FNB(1, FNB(2, FNB(3, FNB(4, FNB(5, 6))))))", r2, nullptr, 1},
       {"10 SWAP X(I), Y(FNC(J))", kClearsAllRegisters, "", 1},
@@ -118,12 +119,12 @@ TEST(SwapTest, FirstAddressWaitsOnTheStackWhenTheSecondSubscriptWritesRegister2)
     Pass2Env e;
     declare_program(e);
     e.add_writing_functions("FNC(", c.writes);
+    e.s().last_register_used = 94;
     const std::string keys = translate_one(e, c.line);
     if (c.keys != nullptr) {
       EXPECT_EQ(keys, c.keys) << c.line;
     }
     EXPECT_EQ(e.s().error_count, c.errors) << c.line << "\n" << keys;
-    EXPECT_EQ(e.s().function_stack_held, 0) << c.line;
   }
 }
 
