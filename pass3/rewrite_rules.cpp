@@ -65,6 +65,22 @@ class RuleLine {
 
   const std::string& text() const { return text_; }
 
+  // Whether a word begins at index p, and for a digit one that is a number
+  // of its own.
+  bool starts_own_word(std::size_t p, bool digit) const {
+    if (p == 0) {
+      return true;
+    }
+    if (text_[p - 1] != ' ') {
+      return false;
+    }
+    if (!digit) {
+      return true;
+    }
+    const std::string_view before = word_before(text_, p);
+    return before.empty() || (!continues_number(before.back()) && !is_operand_key(before));
+  }
+
   // Whether the n characters at index p may be rewritten.
   bool may_rewrite(std::size_t p, std::size_t n) {
     if (!words_) {
@@ -82,11 +98,16 @@ class RuleLine {
   }
 
   // replace_all from position 1, but for the occurrences that may be
-  // rewritten only.
+  // rewritten only, and only where a word begins that is a key or a number
+  // of its own: "1 SUM 2 " is no increment inside "RCL 01 SUM 2 ", nor
+  // after the digit 2 of the constant 21 or after an operation whose
+  // operand the 1 is.
   bool replace(std::string_view pattern, std::string_view replacement) {
     const std::size_t n = pattern.size();
-    return changed(replace_where(text_, 0, pattern, replacement,
-                                 [this, n](std::size_t p) { return may_rewrite(p, n); }));
+    const bool digit = !pattern.empty() && is_digit_char(static_cast<unsigned char>(pattern[0]));
+    return changed(replace_where(text_, 0, pattern, replacement, [this, n, digit](std::size_t p) {
+      return starts_own_word(p, digit) && may_rewrite(p, n);
+    }));
   }
   // replace_all from position 1 of a pattern of blanks, which no word
   // overlaps.

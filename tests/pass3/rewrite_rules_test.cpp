@@ -214,6 +214,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"1 SUM 5", "OP 25"}, Case{"1 INV SUM 3", "OP 33"},
         Case{"1 SUM 9 RCL 9", "OP 29 RCL 09"}, Case{"1 SUM 56", "1 SUM 56"},
         Case{"1 SUM 12", "1 SUM 12"}, Case{"1 INV SUM 12", "1 INV SUM 12"},
+        // Only a 1 that is a number of its own: the 1 of a register 01, the
+        // last digit of the constant 21 and an operation's operand stay.
+        Case{"( RCL 1 ) SUM 2 OP 10", "RCL 01 SUM 2 OP 10"},
+        Case{"2 1 SUM 5 RCL 6", "2 1 SUM 5 RCL 06"}, Case{". 1 SUM 5", ". 1 SUM 5"},
+        Case{"RCL 12 + 1 SUM 5", "RCL 12 + 1 SUM 5"},
+        Case{"SBR PRT 1 SUM 5", "SBR PRT OP 25"},
         // g, h: operands of OP and RCL.
         Case{"OP 1 OP 2", "OP 01 OP 02"}, Case{"OP 17", "OP 17"}, Case{"RCL 5", "RCL 05"},
         Case{"RCL 12", "RCL 12"}, Case{"RCL 0 RCL 9", "RCL 00 RCL 09"},
