@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "driver/end_of_run.h"
 #include "pass1/pass1.h"
@@ -50,19 +49,6 @@ void reset_pass_one_values(RunState& s) {
   s.function_body_number = 0;
   s.function_stack_registers = 0;
   s.rounding_sequence = " ";
-}
-
-// Keeps the line's tokens for pass two. A line past the table's 1000 is
-// not kept: pass two stops the run when it reaches it.
-void record_source_tokens(RunState& s) {
-  if (!s.SourceTokenTable.in_range(s.line_count)) {
-    return;
-  }
-  std::vector<std::string>& tokens = s.SourceTokenTable(s.line_count);
-  tokens.clear();
-  for (int i = 1; i <= s.token_count; ++i) {
-    tokens.push_back(s.TokenList(i));
-  }
 }
 
 void reset_pass_two_values(RunState& s) {
@@ -132,7 +118,7 @@ void pass_one_loop(Run& r) {
       s.rnd_flag = kTrue;
     }
     tokenize_line(r);
-    record_source_tokens(s);
+    keep_source_tokens(s);
     if (s.TokenList(2) == "RANDOMIZE" || s.TokenList(2) == "RANDOM") {
       s.randomize_flag = kTrue;
     }

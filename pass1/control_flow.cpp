@@ -11,13 +11,6 @@ namespace zyl59 {
 
 namespace {
 
-std::string_view without_leading_zeros(std::string_view t) {
-  while (!t.empty() && t.front() == '0') {
-    t.remove_prefix(1);
-  }
-  return t;
-}
-
 bool has_relational_token(const Run& r) {
   for (int k = 3; k <= r.s.token_count; ++k) {
     if (is_relational_operator(token(r, k))) {

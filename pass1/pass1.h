@@ -25,6 +25,10 @@ bool is_relational_operator(std::string_view token);
 void strip_comment(Run& r);
 // Splits current line into the TokenList, with its reports.
 void tokenize_line(Run& r);
+// Keeps the tokens of the line just split in the SourceTokenTable at line
+// count, for pass two to read ahead. A line past the table's 1000 is not
+// kept: pass two stops the run when it reaches it.
+void keep_source_tokens(RunState& s);
 // Removes n tokens from position pos; the later tokens move down and the
 // token count drops by n.
 void remove_tokens(RunState& s, int pos, int n);

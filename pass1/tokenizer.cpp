@@ -3,6 +3,7 @@
 // token patterns that pass two translates directly.
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "pass1/pass1.h"
 #include "pass1/tokenizer.h"
@@ -402,6 +403,17 @@ void strip_comment(Run& r) {
       s.current_line.resize(k);
       return;
     }
+  }
+}
+
+void keep_source_tokens(RunState& s) {
+  if (!s.SourceTokenTable.in_range(s.line_count)) {
+    return;
+  }
+  std::vector<std::string>& tokens = s.SourceTokenTable(s.line_count);
+  tokens.clear();
+  for (int i = 1; i <= s.token_count; ++i) {
+    tokens.push_back(s.TokenList(i));
   }
 }
 

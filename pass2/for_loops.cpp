@@ -50,7 +50,7 @@ bool detect_dsz_loop(const Run& r) {
   // the loop does to it.
   return step_first != 0 && step_last - step_first == 1 && s.TokenList.peek(step_first) == "-" &&
          s.TokenList.peek(step_first + 1) == "1" && limit_last == limit_first &&
-         s.TokenList.peek(limit_first) == "1" && reg >= 0 && reg <= 9 &&
+         s.TokenList.peek(limit_first) == "1" && reg <= 9 &&
          is_whole_start_of_one_or_more(s, for_position(s, d, kStartFirst),
                                        for_position(s, d, kStartLast)) &&
          loop_variable_kept(s, s.ForLineIndex(d), s.line_count, s.ForStack(d, kLoopVariable), reg);

@@ -17,11 +17,8 @@ using Tokens = std::vector<std::string>;
 // holds for them: numbers without their leading zeros, other texts as they
 // are.
 std::string line_key(std::string_view number) {
-  if (!is_digit_string(number)) {
-    return "t" + std::string(number);
-  }
-  const std::size_t first = number.find_first_not_of('0');
-  return "d" + std::string(first == std::string_view::npos ? "0" : number.substr(first));
+  return is_digit_string(number) ? "d" + std::string(without_leading_zeros(number))
+                                 : "t" + std::string(number);
 }
 
 bool opens_context(const std::string& token) {

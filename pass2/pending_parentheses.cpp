@@ -274,17 +274,27 @@ KeysMeasure measure_keys(const RunState& s, std::string_view keys) {
   return count.measure();
 }
 
+namespace {
+
+// The code at the label slot needs at least what m measured: the label
+// tables keep the most of each count and every register written.
+void add_label_measure(RunState& s, int slot, const KeysMeasure& m) {
+  s.LabelDepthTable(slot) = std::max(s.LabelDepthTable(slot), m.parentheses);
+  s.LabelOperationTable(slot) = std::max(s.LabelOperationTable(slot), m.operations);
+  s.LabelWriteTable(slot) |= m.writes;
+  s.LabelCallTable(slot) = std::max(s.LabelCallTable(slot), m.calls);
+  s.LabelStackTable(slot) = std::max(s.LabelStackTable(slot), m.pushes);
+}
+
+}  // namespace
+
 void note_routine_measures(RunState& s, std::string_view keys) {
   const std::vector<Word> words = key_words(keys);
   int slot = 0;
   PendingCount count(s);
   const auto note = [&s, &slot, &count] {
     if (slot != 0) {
-      s.LabelDepthTable(slot) = count.measure().parentheses;
-      s.LabelOperationTable(slot) = count.measure().operations;
-      s.LabelWriteTable(slot) = count.measure().writes;
-      s.LabelCallTable(slot) = count.measure().calls;
-      s.LabelStackTable(slot) = count.measure().pushes;
+      add_label_measure(s, slot, count.measure());
     }
   };
   for (std::size_t i = 0; i < words.size();) {
@@ -306,11 +316,7 @@ void note_function_measure(RunState& s, int f, const KeysMeasure& m) {
   if (slot == 0) {
     return;  // no label: nothing calls it
   }
-  s.LabelDepthTable(slot) = std::max(s.LabelDepthTable(slot), m.parentheses);
-  s.LabelOperationTable(slot) = std::max(s.LabelOperationTable(slot), m.operations);
-  s.LabelWriteTable(slot) |= m.writes;
-  s.LabelCallTable(slot) = std::max(s.LabelCallTable(slot), m.calls);
-  s.LabelStackTable(slot) = std::max(s.LabelStackTable(slot), m.pushes);
+  add_label_measure(s, slot, m);
 }
 
 std::optional<KeysMeasure> translate_within_limits(Run& r, void (*translate)(Run&)) {

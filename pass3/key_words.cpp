@@ -15,6 +15,17 @@ int operand_word_count(std::string_view key) {
   return key == "DSZ" || key == "IFF" ? 2 : 0;
 }
 
+bool is_register_key(std::string_view key) {
+  static constexpr std::array<std::string_view, 10> kKeys = {"STO", "RCL", "SUM", "EXC", "PRD",
+                                                             "ST*", "RC*", "SM*", "EX*", "PD*"};
+  for (std::string_view k : kKeys) {
+    if (key == k) {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::vector<KeyWord> split_key_words(std::string_view line) {
   std::vector<KeyWord> words;
   std::size_t key_position = KeyWord::npos;

@@ -30,6 +30,11 @@ struct KeyWord {
   bool is_operand() const { return key_position != npos; }
 };
 
+// A key whose register operand takes two digits: STO, RCL, SUM, EXC, PRD
+// and their indirect forms. A digit keyed after a one-digit register
+// becomes its second digit.
+bool is_register_key(std::string_view key);
+
 // The words of the line in order, each key followed by its operands.
 std::vector<KeyWord> split_key_words(std::string_view line);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "pass3/key_words.h"
 #include "tables/built_in_list.h"
 #include "tables/text.h"
 
@@ -32,21 +33,15 @@ std::vector<std::string_view> listing_words(std::string_view listing) {
     }
     std::string_view line = listing.substr(start, end - start);
     start = end + 1;
-    const std::size_t first = line.find_first_not_of(" \r");
+    if (!line.empty() && line.back() == '\r') {
+      line.remove_suffix(1);
+    }
+    const std::size_t first = line.find_first_not_of(' ');
     if (first == std::string_view::npos || line[first] == '{') {
       continue;
     }
-    for (std::size_t i = first; i < line.size();) {
-      if (line[i] == ' ' || line[i] == '\r') {
-        ++i;
-        continue;
-      }
-      std::size_t e = i;
-      while (e < line.size() && line[e] != ' ' && line[e] != '\r') {
-        ++e;
-      }
-      words.push_back(line.substr(i, e - i));
-      i = e;
+    for (const KeyWord& w : split_key_words(line)) {
+      words.push_back(w.text);
     }
   }
   return words;
@@ -73,8 +68,7 @@ class KeyingCheck {
       } else if (is_one_of(key, {"STF", "FIX"})) {
         one_digit(key);
         i_ += 2;
-      } else if (is_one_of(key, {"STO", "RCL", "SUM", "EXC", "PRD", "ST*", "RC*", "SM*", "EX*",
-                                 "PD*", "OP", "PGM"})) {
+      } else if (is_register_key(key) || is_one_of(key, {"OP", "PGM"})) {
         two_digits(key);
         i_ += 2;
       } else {

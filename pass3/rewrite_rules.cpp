@@ -376,19 +376,6 @@ std::string rewritten(const std::string& line, void (*rule)(RuleLine&)) {
   return t;
 }
 
-// Keys that take a register of two digits: a digit keyed after a one-digit
-// register becomes its second digit.
-bool is_register_key(std::string_view word) {
-  static constexpr std::array<std::string_view, 10> keys = {"STO", "RCL", "SUM", "EXC", "PRD",
-                                                            "ST*", "RC*", "SM*", "EX*", "PD*"};
-  for (std::string_view k : keys) {
-    if (word == k) {
-      return true;
-    }
-  }
-  return false;
-}
-
 void apply_operands_before_digits(RuleLine& line) {
   // The words point into a copy: the line itself changes below.
   const std::string text = line.text();

@@ -257,4 +257,11 @@ bool is_digit_string(std::string_view text) {
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+std::string_view without_leading_zeros(std::string_view text) {
+  while (!text.empty() && text.front() == '0') {
+    text.remove_prefix(1);
+  }
+  return text;
+}
+
 }  // namespace zyl59

@@ -48,5 +48,8 @@ bool ends_with(std::string_view text, std::string_view suffix);
 bool contains(std::string_view text, std::string_view part);
 // A text of digits "0" to "9" only, not empty.
 bool is_digit_string(std::string_view text);
+// The text without the zeros it begins with ("010" gives "10", "000" the
+// empty text).
+std::string_view without_leading_zeros(std::string_view text);
 
 }  // namespace zyl59

@@ -44,16 +44,14 @@ class JumpEnv : public Pass2Env {
   // Keeps the tokens of the lines that follow the last one translated, as
   // pass one keeps every line's tokens for pass two to read ahead.
   void keep_tokens(const std::vector<std::string>& lines) {
-    int n = s().line_count;
+    const int count = s().line_count;
     for (const auto& line : lines) {
       s().current_line = line;
+      s().line_count += 1;
       tokenize_line(run());
-      std::vector<std::string>& tokens = s().SourceTokenTable(++n);
-      tokens.clear();
-      for (int i = 1; i <= s().token_count; ++i) {
-        tokens.push_back(s().TokenList(i));
-      }
+      keep_source_tokens(s());
     }
+    s().line_count = count;
   }
   // The keys of one line: its block without the line end before it and
   // without its header.
