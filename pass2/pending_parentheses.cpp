@@ -102,6 +102,8 @@ class PendingCount {
       wait_for_operand(level);
     } else if (key == "SBR" || is_user_key(key)) {
       call(key == "SBR" ? word_at(words, i + 1) : key);
+    } else if (key == "PGM") {
+      library_program_ = word_at(words, i + 1);
     } else {
       note_write(words, i);
       note_printer(words, i);
@@ -122,6 +124,7 @@ class PendingCount {
     pending_ = 0;
     open_pushes_ = 0;
     other_program_ = false;
+    library_program_.clear();
     inverse_ = false;
     quarters_loaded_ = false;
     fix_set_ = false;
@@ -151,6 +154,9 @@ class PendingCount {
   void call(const std::string& label) {
     const int slot = other_program_ ? 0 : label_slot(s_, label);
     deepest_.calls = std::max(deepest_.calls, 1 + (slot != 0 ? s_.LabelCallTable(slot) : 0));
+    if (other_program_ && library_program_ == "15" && label == "DMS") {
+      note_deepest(kLibraryRandomParentheses, 0);
+    }
     if (slot != 0) {
       note_deepest(s_.LabelDepthTable(slot), s_.LabelOperationTable(slot));
       deepest_.writes |= s_.LabelWriteTable(slot);
@@ -214,6 +220,8 @@ class PendingCount {
   // Pushes onto the function stack not popped yet.
   int open_pushes_ = 0;
   bool other_program_ = false;
+  // The program number of the last "PGM nn".
+  std::string library_program_;
   // The key before was INV.
   bool inverse_ = false;
   // The printer's quarters loaded since they were last cleared, and the

@@ -20,6 +20,10 @@ inline constexpr int kMaxPendingParentheses = 9;
 inline constexpr int kMaxPendingOperations = 8;
 inline constexpr int kMaxReturnAddresses = 6;
 inline constexpr int kHighestCalculatorRegister = 99;
+// The parentheses that the Master Library's random-number routine (program
+// 15, label DMS, which RND calls) opens of its own: called with 6 pending
+// it is right, with 7 the display flashes.
+inline constexpr int kLibraryRandomParentheses = 3;
 
 // What keys need of the calculator, run from nothing pending.
 struct KeysMeasure {
@@ -60,8 +64,9 @@ struct KeysMeasure {
 //   and what that code needs itself (its LabelDepthTable,
 //   LabelOperationTable, LabelWriteTable, LabelCallTable and
 //   LabelStackTable entries) comes on top of what is pending; a routine of
-//   a library program ("PGM nn" before the SBR) is taken to need nothing
-//   but its return address.
+//   a library program ("PGM nn" before the SBR) is taken to need its
+//   return address and, for the random-number routine (PGM 15 SBR DMS),
+//   its own parentheses, nothing more.
 // The operands of a key, as the optimizer's rewrites know them (the label
 // after a jump, the flag or register and the label after IFF and DSZ, the
 // program number after PGM), are no keys: a label key "(", ")", "+" or

@@ -73,9 +73,14 @@ TEST(PendingParenthesesTest, DeepestCountOfKeys) {
       {"( ( ( ( ( ( SBR ADV ) ) ) ) ) )", 10},
       {"( ( SBR A ) )", 5},
       {"( ( A ) )", 5},
-      // The DMS of the Master Library's program 15 is taken to open none.
-      {"( ( ( ( ( ( ( ( PGM 15 SBR DMS ) ) ) ) ) ) ) )", 8},
+      // The DMS of the Master Library's program 15 opens 3 of its own on
+      // top of those pending; another library routine is taken to open none.
+      {"( ( ( ( ( ( PGM 15 SBR DMS ) ) ) ) ) )", 9},
+      {"( ( ( ( ( ( ( PGM 15 SBR DMS ) ) ) ) ) ) )", 10},
+      {"PGM 15 SBR DMS", 3},
       {"PGM 15 SBR DMS ( ( SBR DMS ) )", 6},
+      {"( ( ( ( PGM 14 SBR DMS ) ) ) )", 4},
+      {"( ( ( ( PGM 15 SBR A ) ) ) )", 4},
       // Parentheses stay pending over the end of a keystroke line.
       {"( (\n( RCL 25 ) )\n", 3},
   });
@@ -447,6 +452,11 @@ TEST(PendingParenthesesTest, RefusedLines) {
         "60 DEF FNB(X, Y) = X - Y", "70 LET B = FNB(1, FND(2))", "80 END"},
        "70 LET B = FNB(1, FND(2))",
        ""},
+      {"the random-number routine opens 3 on top of 8",
+       {"10 LET A = 1", "20 LET Y = 1 + (1 + (1 + (1 + (1 + (1 + (1 + (RND(1) * 0)))))))",
+        "30 END"},
+       "20 LET Y = 1 + (1 + (1 + (1 + (1 + (1 + (1 + (RND(1) * 0)))))))",
+       ""},
       {"an IF condition with 9 operations pending",
        {"10 LET A = 1", "20 IF 1 + 2 * (1 + 2 * (1 + 2 * (1 + 2 * (A + 1)))) > 1 THEN 10",
         "30 END"},
@@ -485,15 +495,17 @@ TEST(PendingParenthesesTest, ARefusedStatementKeepsItsOtherEffects) {
 
 // Nine at once pass, ten do not. FNB opens 3 ("( RCL 10 + 1 0 )" keeps its
 // brackets); RND's own "( 1 )" is gone after pass three, so line 40 calls
-// the library's DMS with 9 pending. Registers: FNBX 10, X 11, B 12, E 13,
-// R 14, FNCY 15, Y 16; the stack set-up routine loads 16.
+// the library's DMS, which opens 3 of its own, with 6 pending, line 45
+// with 7. Registers: FNBX 10, X 11, B 12, E 13, R 14, FNCY 15, Y 16; the
+// stack set-up routine loads 16.
 const std::vector<std::string> kBoundary = {
     "10 DEF FNB(X) = ((X + 10))",
     "20 LET B = ABS(ABS(ASC(\"E\")) ^ 9)",
     "25 LET B = ABS((ABS(ASC(\"E\")) + 0.5) ^ 9)",
     "30 LET E = (((((FNB(1))))))",
     "35 LET E = ((((((FNB(1)))))))",
-    "40 LET R = ((((((((RND(1)))))))))",
+    "40 LET R = (((((RND(1))))))",
+    "45 LET R = ((((((RND(1)))))))",
     "50 DEF FNC(Y) = Y",
     "60 END",
 };
@@ -517,7 +529,7 @@ std::vector<std::string> without(const std::vector<std::string>& lines,
 // line 40 runs into the DEF of line 50. The listing is pass three's.
 TEST(PendingParenthesesTest, Kv4CompilesNineAtOnce) {
   Kv4Folder f;
-  f.write("BOUNDS.BAS", crlf_lines(without(kBoundary, {"25", "35"})));
+  f.write("BOUNDS.BAS", crlf_lines(without(kBoundary, {"25", "35", "45"})));
   const auto r = f.run({"BOUNDS", "/50"}, "20\n\n\n\n");
   EXPECT_EQ(r.status, 0) << r.text();
   EXPECT_EQ(r.file("BOUNDS.SOA"),
@@ -528,13 +540,13 @@ TEST(PendingParenthesesTest, Kv4CompilesNineAtOnce) {
                       "LBL B\r\n( ( ( ( 1 7 ) ( CE / ( SBR ADV - 2 ) INV LOG ) INT ) IXI Y^X 9 ) "
                       "IXI ) STO 12\r\n") +
                 block("30", "( ( ( ( ( ( 1 A ) ) ) ) ) ) STO 13\r\n") +
-                block("40", "( ( ( ( ( ( ( ( ( 1 PGM 15 SBR DMS ) ) ) ) ) ) ) ) ) STO 14\r\n") +
+                block("40", "( ( ( ( ( ( 1 PGM 15 SBR DMS ) ) ) ) ) ) STO 14\r\n") +
                 block("50", "LBL C\r\nSTO 15 RCL 15 RTN\r\n") + block("60", "R/S\r\n"));
   const std::string rule(62, '-');
   const std::string report =
       rule +
       "\n Program                      : BOUNDS"
-      "\n Number of steps occupied     : 130"
+      "\n Number of steps occupied     : 124"
       "\n Partition for data registers : 3 OP 17 with 720 steps available."
       "\n WARNING: LINE 40 RUNS INTO DEF LINE 50 AND STOPS THERE !"
       "\n For program execution: [PGM 01 if in 'ZENTRAMOLUXIA' mode]"
@@ -569,13 +581,13 @@ TEST(PendingParenthesesTest, Kv4CompilesEightOperationsAtOnce) {
                 block("50", "R/S\r\n"));
 }
 
-// With the lines that need 10: two errors, no pass three; the two lines
+// With the lines that need 10: three errors, no pass three; the three lines
 // keep their headers only, every other line its keys.
 TEST(PendingParenthesesTest, Kv4RefusesTenAtOnce) {
   Kv4Folder f;
   f.write("BOUNDS.BAS", crlf_lines(kBoundary));
   const auto r = f.run({"BOUNDS", "/50"}, "20\n\n\n\n");
-  EXPECT_EQ(r.status, 2) << r.text();
+  EXPECT_EQ(r.status, 3) << r.text();
   EXPECT_FALSE(r.has_file("BOUNDS.OPT"));
   EXPECT_EQ(r.file("BOUNDS.SOA"),
             "LBL PRT 1 6  STO 01 RTN\r\n"
@@ -586,13 +598,13 @@ TEST(PendingParenthesesTest, Kv4RefusesTenAtOnce) {
                       "9  ) IXI  ) STO 12\r\n") +
                 block("25", "") + block("30", "(  (  (  (  (  ( (  1  ) SBR A ) ) ) ) )  ) STO 13\r\n") +
                 block("35", "") +
-                block("40",
-                      "(  (  (  (  (  (  (  (  ( (  1  ) PGM 15 SBR DMS ) ) ) ) ) ) ) )  ) STO "
-                      "14\r\n") +
+                block("40", "(  (  (  (  (  ( (  1  ) PGM 15 SBR DMS ) ) ) ) )  ) STO 14\r\n") +
+                block("45", "") +
                 block("50", "LBL C\r\nSTO  15 ( RCL 15  ) RTN\r\n") + block("60", "R/S\r\n"));
   const std::string text = r.text();
   for (const char* line : {"25 LET B = ABS((ABS(ASC(\"E\")) + 0.5) ^ 9)",
-                           "35 LET E = ((((((FNB(1)))))))"}) {
+                           "35 LET E = ((((((FNB(1)))))))",
+                           "45 LET R = ((((((RND(1)))))))"}) {
     EXPECT_NE(text.find(std::string(line) + "\n^ TRANSLATION ERROR\n"), std::string::npos)
         << line << "\n"
         << text;
@@ -605,8 +617,8 @@ TEST(PendingParenthesesTest, Kv4RefusesTenAtOnce) {
       ++carets;
     }
   }
-  EXPECT_EQ(carets, 2);
-  EXPECT_NE(text.find("COMPILATION REPORT: FOUND 2 ERROR(S) !"), std::string::npos) << text;
+  EXPECT_EQ(carets, 3);
+  EXPECT_NE(text.find("COMPILATION REPORT: FOUND 3 ERROR(S) !"), std::string::npos) << text;
 }
 
 }  // namespace
