@@ -25,19 +25,13 @@ int right_operand_end(const RunState& s) {
   return last;
 }
 
-// right, " X:T ", left, test (or left first for ">" and "<="), with the
-// operands keyed so that no multi-line function runs between X:T and the
-// test; false for a flag condition, which has no relational operator.
+// The operands (emit_relation_operands) and the test; false for a flag
+// condition, which has no relational operator.
 bool emit_if_comparison(Run& r) {
   RunState& s = r.s;
   const std::string& op = s.relational_operator;
-  const int right_last = right_operand_end(s);
-  if (op == ">=" || op == "<" || op == "=" || op == "<>") {
-    emit_compared_operands(r, s.right_first, right_last, s.left_first, s.left_last,
-                           op == "=" || op == "<>");
-  } else if (op == ">" || op == "<=") {
-    emit_compared_operands(r, s.left_first, s.left_last, s.right_first, right_last, false);
-  } else {
+  if (!emit_relation_operands(r, op, s.left_first, s.left_last, s.right_first,
+                              right_operand_end(s))) {
     return false;
   }
   if (op == ">=" || op == "<=") {

@@ -78,6 +78,58 @@ void emit_compared_operands(Run& r, int first_a, int last_a, int first_b, int la
   }
 }
 
+bool reads_program_values(const RunState& s, int first, int last) {
+  for (int i = first; i <= last; ++i) {
+    const std::string& t = s.TokenList.peek(i);
+    if (t == "RND(" || variable_number(s, t) != 0 || array_number(s, t) != 0 ||
+        user_function_number(s, t) != 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+namespace {
+
+// An operand that calls a multi-line function may change what the other
+// reads: its body may assign variables and elements, READ or RESTORE.
+bool changes_what_other_reads(const RunState& s, int first_a, int last_a, int first_b,
+                              int last_b) {
+  return (calls_multi_line_function(s, first_a, last_a) &&
+          reads_program_values(s, first_b, last_b)) ||
+         (calls_multi_line_function(s, first_b, last_b) &&
+          reads_program_values(s, first_a, last_a));
+}
+
+}  // namespace
+
+bool emit_relation_operands(Run& r, const std::string& op, int left_first, int left_last,
+                            int right_first, int right_last) {
+  const RunState& s = r.s;
+  const bool symmetric = op == "=" || op == "<>";
+  if (op == ">" || op == "<=") {
+    // The left operand comes first in every form.
+    emit_compared_operands(r, left_first, left_last, right_first, right_last, false);
+  } else if (!(symmetric || op == ">=" || op == "<")) {
+    return false;
+  } else if (!changes_what_other_reads(s, left_first, left_last, right_first, right_last)) {
+    emit_compared_operands(r, right_first, right_last, left_first, left_last, symmetric);
+  } else if (symmetric && !calls_multi_line_function(s, right_first, right_last)) {
+    translate_operand(r, left_first, left_last);
+    emit_keystrokes(r, " X:T ", 0);
+    translate_operand(r, right_first, right_last);
+  } else {
+    // t holds right - left, as after right, " X:T ", left, and the display
+    // 0; for EQ and INV EQ left - right tests the same.
+    emit_keystrokes(r, "( ", 0);
+    translate_operand(r, left_first, left_last);
+    emit_keystrokes(r, " - ", 0);
+    translate_operand(r, right_first, right_last);
+    emit_keystrokes(r, symmetric ? " ) X:T 0" : " ) +/- X:T 0", 0);
+  }
+  return true;
+}
+
 void emit_separated(Run& r, std::string_view piece, int line_end) {
   const RunState& s = r.s;
   if (s.listing_line_open == kTrue && !s.open_listing_line.empty() &&

@@ -2,6 +2,7 @@
 // with T or a test key acts on.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "tables/run.h"
@@ -43,6 +44,25 @@ bool hold_on_function_stack(RunState& s, int first, int last, int held_register)
 //   second with first, and no call runs between X:T and the test.
 void emit_compared_operands(Run& r, int first_a, int last_a, int first_b, int last_b,
                             bool symmetric_test);
+
+// True when tokens first .. last read a value of the program that a
+// statement can change: a variable, an array element, a user function's
+// result (its body may read any), RND (the seed).
+bool reads_program_values(const RunState& s, int first, int last);
+
+// The operands of a comparison of the left operand with the right one by
+// the relation op (">=", "<", "=", "<>", ">" or "<="), as the test of op
+// (GE for ">=" and "<=", INV GE for "<" and ">", EQ, INV EQ) compares the
+// display with t. For ">=", "<", "=" and "<>" the right operand is keyed
+// first, for ">" and "<=" the left one (emit_compared_operands), unless an
+// operand calls a multi-line function, which may change what the other
+// reads: the left one is then computed first, as written, in
+// "( left - right ) X:T 0", with +/- after the ")" where the test needs
+// right - left in t ("=" and "<>" do not, nor the form left, " X:T ",
+// right when the right operand calls no multi-line function). Returns
+// false, writing nothing, for any other op.
+bool emit_relation_operands(Run& r, const std::string& op, int left_first, int left_last,
+                            int right_first, int right_last);
 
 // Writes the piece, with a blank in front when the open listing line does
 // not end with one, so that the piece stays a word of its own (a quoted

@@ -47,12 +47,7 @@ void translate_while_statement(Run& r) {
   s.target_line = s.WendExitTable(n);
   negate_relation(r);
   const std::string& op = s.relational_operator;
-  if (op == ">=" || op == "<" || op == "=" || op == "<>") {
-    emit_compared_operands(r, s.right_first, s.right_last, s.left_first, s.left_last,
-                           op == "=" || op == "<>");
-    emit_keystrokes(r, exit_test(op), 0);
-  } else if (op == ">" || op == "<=") {
-    emit_compared_operands(r, s.left_first, s.left_last, s.right_first, s.right_last, false);
+  if (emit_relation_operands(r, op, s.left_first, s.left_last, s.right_first, s.right_last)) {
     emit_keystrokes(r, exit_test(op), 0);
   } else {
     const int limit = s.not_flag == kTrue ? 4 : 3;

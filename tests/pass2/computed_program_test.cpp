@@ -10,7 +10,8 @@
 //   takes the keys of a negative step.
 // FNCALLS: comparisons and a loop limit that call FNC(N) = N!, written
 //   with a FOR loop of its own, directly or through FND: every IF jumps
-//   (R = 0), J = 7, W = 6.
+//   (R = 0), J = 7, W = 6. A call on the left of "<" or ">=" (lines 120
+//   and 230) is computed first, as written.
 // TEXTS: a FOR body that starts at a CHANGE line (A(3) = 44, A(5) = 46),
 //   ASC of a text (N = 23), IF F% THEN GOTO, the tenth target of ON..GOTO
 //   and an element of an array of 11 columns (M = T(1,10) = 23).
@@ -104,7 +105,7 @@ TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {
   const Report reports[] = {
       {"SIGNLOOP", "\n\n", " Number of steps occupied     : 260",
        " Partition for data registers : 3 OP 17 with 720 steps available.", "RAD CMS SBR PRT"},
-      {"FNCALLS", "\n\n", " Number of steps occupied     : 249",
+      {"FNCALLS", "\n\n", " Number of steps occupied     : 251",
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
       {"TEXTS", "\n\n\n\n", " Number of steps occupied     : 243",
        " Partition for data registers : 6 OP 17 with 480 steps available.", "RAD CMS SBR DSZ"},

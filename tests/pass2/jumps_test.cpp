@@ -178,28 +178,38 @@ void add_comparison_functions(Pass2Env& e) {
 }
 
 // An operand keyed after X:T that runs a multi-line function would change
-// t before the test. A symmetric test (EQ) takes the calling operand
-// first; every other such comparison keys the difference of the operands
-// before X:T and tests it against 0 with the same test.
+// t before the test; and such a call may change what the other operand
+// reads, so the left operand is computed first, as written. A symmetric
+// test (EQ) takes the left operand first when only it calls; every other
+// such comparison keys the difference of the operands, the left first,
+// before X:T, changes its sign where the test needs right - left in t, and
+// tests it against 0 with the same test.
 TEST(IfStatementTest, NoMultiLineFunctionRunsBetweenXtAndTheTest) {
   const Case cases[] = {
-      {"20 IF FNM(B) < A THEN 100", "( RCL 4  - ( ( RCL 5 ) SBR C  ) ) X:T 0 INV GE A\r\n"},
+      {"20 IF FNM(B) < A THEN 100", "( ( ( RCL 5 ) SBR C  ) - RCL 4  ) +/- X:T 0 INV GE A\r\n"},
       {"20 IF A > FNM(B) THEN 100", "( RCL 4  - ( ( RCL 5 ) SBR C  ) ) X:T 0 INV GE A\r\n"},
-      {"20 IF FNM(B) >= A THEN 100", "( RCL 4  - ( ( RCL 5 ) SBR C  ) ) X:T 0 GE A\r\n"},
+      {"20 IF FNM(B) >= A THEN 100", "( ( ( RCL 5 ) SBR C  ) - RCL 4  ) +/- X:T 0 GE A\r\n"},
       {"20 IF A <= FNM(B) THEN 100", "( RCL 4  - ( ( RCL 5 ) SBR C  ) ) X:T 0 GE A\r\n"},
-      {"20 IF NOT FNM(B) >= A THEN 100", "( RCL 4  - ( ( RCL 5 ) SBR C  ) ) X:T 0 INV GE A\r\n"},
+      {"20 IF NOT FNM(B) >= A THEN 100",
+       "( ( ( RCL 5 ) SBR C  ) - RCL 4  ) +/- X:T 0 INV GE A\r\n"},
       {"20 IF FNM(B) = A THEN 100", "( ( RCL 5 ) SBR C  ) X:T RCL 4  EQ A\r\n"},
       {"20 IF FNM(B) <> A THEN GOTO 100", "( ( RCL 5 ) SBR C  ) X:T RCL 4  INV EQ A\r\n"},
       // Both operands call: their difference.
       {"20 IF FNM(A) = FNM(B) THEN 100",
-       "( ( ( RCL 5 ) SBR C  ) - ( ( RCL 4 ) SBR C  ) ) X:T 0 EQ A\r\n"},
+       "( ( ( RCL 4 ) SBR C  ) - ( ( RCL 5 ) SBR C  ) ) X:T 0 EQ A\r\n"},
       {"20 IF FNM(A) + 1 > FNM(B) THEN 100",
        "( ( ( RCL 4 ) SBR C  +  1   ) - ( ( RCL 5 ) SBR C  ) ) X:T 0 INV GE A\r\n"},
       // A one-line function whose body calls FNM runs it too.
-      {"20 IF FNP(B) < A THEN 100", "( RCL 4  - ( ( RCL 5 ) SBR E  ) ) X:T 0 INV GE A\r\n"},
-      // Comparisons without such a call keep their keys.
+      {"20 IF FNP(B) < A THEN 100", "( ( ( RCL 5 ) SBR E  ) - RCL 4  ) +/- X:T 0 INV GE A\r\n"},
+      // The right operand calls: the left one is read before the call.
+      {"20 IF A < FNM(B) THEN 100", "( RCL 4  - ( ( RCL 5 ) SBR C  ) ) +/- X:T 0 INV GE A\r\n"},
+      {"20 IF A = FNM(B) THEN 100", "( RCL 4  - ( ( RCL 5 ) SBR C  ) ) X:T 0 EQ A\r\n"},
+      // Comparisons without such a call keep their keys; so do those whose
+      // other operand reads nothing that a call could change.
       {"20 IF FNO(B) < A THEN 100", "RCL 4  X:T ( ( RCL 5 ) SBR D  ) INV GE A\r\n"},
-      {"20 IF A < FNM(B) THEN 100", "( ( RCL 5 ) SBR C  ) X:T RCL 4 INV GE A\r\n"},
+      {"20 IF 2 < FNM(B) THEN 100", "( ( RCL 5 ) SBR C  ) X:T  2  INV GE A\r\n"},
+      {"20 IF FNM(B) >= (2 * PI) THEN 100",
+       "( (  (  2   *  PI )  ) - ( ( RCL 5 ) SBR C  ) ) X:T 0 GE A\r\n"},
       {"20 IF FNM(B) > A THEN 100", "( ( RCL 5 ) SBR C  ) X:T RCL 4 INV GE A\r\n"},
   };
   for (const Case& c : cases) {
@@ -369,14 +379,17 @@ TEST(WhileStatementTest, OperandsOfSeveralTokensAreEnclosed) {
   }
 }
 
-// As in IF: no multi-line function runs between X:T and the exit test.
+// As in IF: no multi-line function runs between X:T and the exit test, and
+// the left operand is computed first where a call may change what the
+// other reads.
 TEST(WhileStatementTest, NoMultiLineFunctionRunsBetweenXtAndTheExitTest) {
   const Case cases[] = {
-      {"10 WHILE FNM(B) < A", "( RCL 4  - ( ( RCL 5 ) SBR D  ) ) X:T 0 GE C\r\n"},
+      {"10 WHILE FNM(B) < A", "( ( ( RCL 5 ) SBR D  ) - RCL 4  ) +/- X:T 0 GE C\r\n"},
+      {"10 WHILE A >= FNM(B)", "( RCL 4  - ( ( RCL 5 ) SBR D  ) ) +/- X:T 0 INV GE C\r\n"},
       {"10 WHILE A <= FNM(B)", "( RCL 4  - ( ( RCL 5 ) SBR D  ) ) X:T 0 INV GE C\r\n"},
       {"10 WHILE FNM(B) = A", "( ( RCL 5 ) SBR D  ) X:T RCL 4  INV EQ C\r\n"},
       {"10 WHILE FNM(A) <> FNM(B)",
-       "( ( ( RCL 5 ) SBR D  ) - ( ( RCL 4 ) SBR D  ) ) X:T 0 EQ C\r\n"},
+       "( ( ( RCL 4 ) SBR D  ) - ( ( RCL 5 ) SBR D  ) ) X:T 0 EQ C\r\n"},
       {"10 WHILE FNM(B) > A", "( ( RCL 5 ) SBR D  ) X:T RCL 4  GE C\r\n"},
   };
   for (const Case& c : cases) {
