@@ -124,11 +124,20 @@ int held_address_end(const RunState& s) {
 
 // A LET whose target is an element, or a SWAP whose first operand is one,
 // may keep the element's address on the function stack while a user
-// function called after it runs.
+// function called after it runs; a LET of several targets may keep its
+// value there while a later target's subscript calls one.
 bool may_keep_address(const RunState& s) {
   const int end = held_address_end(s);
-  return end != 0 && names_one(s, 3, end - 1, array_number) &&
-         names_one(s, end + 1, s.token_count, user_function_number);
+  if (end == 0) {
+    return false;
+  }
+  if (names_one(s, 3, end - 1, array_number) &&
+      names_one(s, end + 1, s.token_count, user_function_number)) {
+    return true;
+  }
+  const int first_equals = after_equals(s) - 1;
+  return s.TokenList(2) == "LET" && first_equals < end &&
+         names_one(s, first_equals + 1, end - 1, user_function_number);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
-// LET: every target gets a keystroke line of its own that computes the
-// right-hand side (or a join of two texts) and stores it into a register,
-// an array element through register 3, or a flag.
+// LET: every target gets a keystroke line of its own that stores the value
+// of the right-hand side (or a join of two texts) into a register, an
+// array element through register 3, or a flag. The first target's line
+// computes the value; a later one computes it again only where that gives
+// the same value, and otherwise takes it from where it waits.
 #include "pass2/let_statement.h"
 
 #include <optional>
@@ -90,22 +92,68 @@ void translate_range(Run& r, int first, int last) {
   translate_expression(r);
 }
 
+// True when a token from first to last calls a user function.
+bool calls_user_function(const RunState& s, int first, int last) {
+  for (int i = first; i <= last; ++i) {
+    if (user_function_number(s, s.TokenList.peek(i)) != 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// True when a token from first to last calls a user function or RND.
+bool calls_routine(const RunState& s, int first, int last) {
+  for (int i = first; i <= last; ++i) {
+    const std::string& t = s.TokenList.peek(i);
+    if (t == "RND(" || user_function_number(s, t) != 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // How the targets after the first get their value.
 enum class LaterTargets {
-  recompute,   // each computes the right-hand side again
-  from_first,  // each recalls the first target's register
-  refused,     // no keys: the value cannot be taken from the first target
+  recompute,  // each computes the right-hand side again: the same value
+  reuse,      // each takes the value that the first target's line computed
+  refused,    // no keys: the first target, a flag, leaves no value behind
+};
+
+// Where the value waits for the targets after the first.
+enum class Holder {
+  first_register,  // the first target's own register
+  display,         // the display: no later target computes a subscript
+  register_2,      // register 2, while later subscripts are computed
+  function_stack,  // the function stack, when those may write register 2
 };
 
 struct LetContext {
   int first = 0;  // first position of the right-hand side
   int amp = 0;    // position of the join's "&", 0 without a join
   LaterTargets later = LaterTargets::recompute;
+  Holder holder = Holder::first_register;
   std::optional<int> first_register;
   std::string right_hand_side_type = "*";
 };
 
-void translate_element_target(Run& r, const LetContext& c, int n, bool from_first) {
+// The keys that bring the value back for a later target, empty when the
+// display still holds it.
+std::string recall_keys(const LetContext& c) {
+  switch (c.holder) {
+    case Holder::first_register:
+      return "RCL" + number_text(*c.first_register);
+    case Holder::register_2:
+      return "RCL 02";
+    case Holder::function_stack:
+      return "RC* 01";
+    case Holder::display:
+      break;
+  }
+  return std::string();
+}
+
+void translate_element_target(Run& r, const LetContext& c, int n, bool reused) {
   RunState& s = r.s;
   const std::string name = s.LetTargetTable(n, 0);
   const std::string target_type = contains(name, "$") ? "$" : "*";
@@ -116,14 +164,14 @@ void translate_element_target(Run& r, const LetContext& c, int n, bool from_firs
   // Register 3 holds the element's address while the right-hand side is
   // computed, or the function stack when that calls a routine that may
   // write register 3.
-  const bool stacked = !from_first && hold_on_function_stack(s, c.first, s.token_count, 3);
+  const bool stacked = !reused && hold_on_function_stack(s, c.first, s.token_count, 3);
   emit_keystrokes(r, "( ", 0);
   s.stacked_target_flag = stacked ? kTrue : kFalse;
   translate_range(r, field_position(s, n, 1), field_position(s, n, 2));
   s.stacked_target_flag = kFalse;
   const bool pushed = stacked && s.array_target_flag == kTrue;
-  if (from_first) {
-    emit_keystrokes(r, " ) RCL" + number_text(*c.first_register), 0);
+  if (reused) {
+    emit_keystrokes(r, " ) " + recall_keys(c), 0);
   } else if (c.amp == 0) {
     emit_keystrokes(r, " ) ( ", 0);
     translate_range(r, c.first, s.token_count);
@@ -131,7 +179,7 @@ void translate_element_target(Run& r, const LetContext& c, int n, bool from_firs
     emit_keystrokes(r, " ) ( ( ( ", 0);
     emit_join_keys(r, c.first, c.amp);
   }
-  const std::string close = from_first ? "" : " )";
+  const std::string close = reused ? "" : " )";
   if (s.array_target_flag == kTrue) {
     // The value waits in t while the address comes off the stack.
     const std::string pop = pushed ? " X:T RC* 01 OP 31 STO 03 X:T" : "";
@@ -142,7 +190,7 @@ void translate_element_target(Run& r, const LetContext& c, int n, bool from_firs
   }
 }
 
-void translate_scalar_target(Run& r, const LetContext& c, int n, bool from_first) {
+void translate_scalar_target(Run& r, const LetContext& c, int n, bool reused) {
   RunState& s = r.s;
   std::string name = s.LetTargetTable(n, 0);
   if (!is_flag_name(name)) {
@@ -154,12 +202,12 @@ void translate_scalar_target(Run& r, const LetContext& c, int n, bool from_first
   }
   name = normalize_name(r, name);
   s.special_name_flag = kFalse;
-  // A flag keeps its own keys; the other later targets may recall the
-  // first target's value.
-  const bool recall = from_first && !is_flag_name(name);
+  // A flag keeps its own keys, set or cleared by a constant; the other
+  // later targets take the value computed once.
+  const bool recall = reused && !is_flag_name(name);
   bool flag_target = false;
   if (recall) {
-    emit_keystrokes(r, "RCL" + number_text(*c.first_register), 0);
+    emit_keystrokes(r, recall_keys(c), 0);
   } else if (c.amp != 0) {
     emit_keystrokes(r, "( ( ( ", 0);
     emit_join_keys(r, c.first, c.amp);
@@ -182,8 +230,53 @@ void translate_scalar_target(Run& r, const LetContext& c, int n, bool from_first
   }
   if (!flag_target) {
     if (const auto reg = variable_register(s, name)) {
-      emit_keystrokes(r, (recall ? "" : " )") + s.rounding_sequence + "STO" + number_text(*reg), 0);
+      std::string store = (recall ? "" : " )") + s.rounding_sequence + "STO" + number_text(*reg);
+      if (recall && c.holder == Holder::display) {
+        store.erase(0, 1);  // the line begins with the store
+      }
+      emit_keystrokes(r, store, 0);
     }
+  }
+}
+
+// Whether computing the right-hand side again for a later target could
+// give another value: it calls a function (whose body may change
+// variables, READ, or call RND) or RND, it names a target, which the
+// first store changes, or a later target's subscript calls a function,
+// which may change what the right-hand side reads.
+bool value_computed_once(const RunState& s, int first, int later_last) {
+  if (s.let_target_count < 2) {
+    return false;
+  }
+  if (calls_routine(s, first, s.token_count) || right_hand_side_mentions_target(s, first)) {
+    return true;
+  }
+  const int later_first = field_position(s, 2, 1);
+  return calls_user_function(s, later_first, later_last) &&
+         reads_program_values(s, first, s.token_count);
+}
+
+// Chooses where the value waits for the later targets.
+void choose_holder(Run& r, LetContext& c, int later_last) {
+  RunState& s = r.s;
+  const int later_first = field_position(s, 2, 1);
+  bool later_elements = false;
+  for (int n = 2; n <= s.let_target_count; ++n) {
+    later_elements = later_elements || is_element_name(s.LetTargetTable(n, 0));
+  }
+  const std::string first_name = s.LetTargetTable(1, 0);
+  if (!is_element_name(first_name) && !is_flag_name(first_name) &&
+      !calls_user_function(s, later_first, later_last)) {
+    c.first_register = target_register(r, first_name);
+  }
+  if (c.first_register) {
+    c.holder = Holder::first_register;
+  } else if (!later_elements) {
+    c.holder = Holder::display;
+  } else if (hold_on_function_stack(s, later_first, later_last, 2)) {
+    c.holder = Holder::function_stack;
+  } else {
+    c.holder = Holder::register_2;
   }
 }
 
@@ -254,31 +347,39 @@ void translate_let_statement(Run& r) {
     // side joins nothing: the expression translator reports it where it
     // meets it.
   }
-  if (s.let_target_count > 1 && right_hand_side_mentions_target(s, c.first)) {
-    // Computing the right-hand side again after the first store would
-    // see the changed target: the later targets take the first's value.
-    const std::string first_name = s.LetTargetTable(1, 0);
-    if (is_element_name(first_name) || is_flag_name(first_name)) {
+  // The token before the last "=": the targets end there.
+  const int later_last = c.first - 2;
+  if (value_computed_once(s, c.first, later_last)) {
+    if (is_flag_name(s.LetTargetTable(1, 0))) {
       report_translation_error(r);
       c.later = LaterTargets::refused;
     } else {
-      c.first_register = target_register(r, first_name);
-      if (c.first_register) {
-        c.later = LaterTargets::from_first;
-      }
+      c.later = LaterTargets::reuse;
+      choose_holder(r, c, later_last);
     }
   }
   for (int n = 1; n <= s.let_target_count; ++n) {
     if (n > 1 && c.later == LaterTargets::refused) {
       break;
     }
-    const bool from_first = n > 1 && c.later == LaterTargets::from_first;
+    const bool reused = n > 1 && c.later == LaterTargets::reuse;
     const std::string name = s.LetTargetTable(n, 0);
     s.lookup_name = name;
     if (is_element_name(name)) {
-      translate_element_target(r, c, n, from_first);
+      translate_element_target(r, c, n, reused);
     } else {
-      translate_scalar_target(r, c, n, from_first);
+      translate_scalar_target(r, c, n, reused);
+    }
+    if (c.later == LaterTargets::reuse && n == 1) {
+      if (c.holder == Holder::register_2) {
+        emit_separated(r, "STO 02");
+      } else if (c.holder == Holder::function_stack) {
+        emit_separated(r, "OP 21 ST* 01");
+      }
+    }
+    if (c.later == LaterTargets::reuse && n == s.let_target_count &&
+        c.holder == Holder::function_stack) {
+      emit_separated(r, "OP 31");
     }
     emit_keystrokes(r, "", 1);
   }

@@ -112,6 +112,8 @@ TEST(LetTest, DisplayRoundComesBeforeEveryStore) {
   });
 }
 
+// A right-hand side that calls nothing and names no target gives every
+// target the same value: each line computes it again.
 TEST(LetTest, SeveralTargetsComputeTheRightHandSideEach) {
   run_cases({
       {"10 LET A = B = C + 1", kIJAB, "( RCL 14  +  1   ) STO 12\r\n( RCL 14  +  1   ) STO 13\r\n"},
@@ -269,9 +271,13 @@ TEST(LetTest, LaterTargetsTakeTheFirstTargetsValueWhenTheRightHandSideNamesOne) 
        {"A$ B$"},
        "( ( ( RCL 10  +  4 4 / SBR ADV INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE  ) STO 10\r\n"
        "RCL 10 STO 11\r\n"},
-      // The first target an element or a flag: refused, only its own line.
+      // The first target an element: the display still holds the value
+      // it stored.
       {"10 LET D(I) = B = D(I) + 1", tables,
-       "( ( RCL 10 ) SBR PRT RCL 00 STO 03 ) ( ( RCL 10 ) SBR PRT RC* 00  +  1   ) ST* 03 \r\n", 1},
+       "( ( RCL 10 ) SBR PRT RCL 00 STO 03 ) ( ( RCL 10 ) SBR PRT RC* 00  +  1   ) ST* 03 \r\n"
+       "STO 13\r\n"},
+      // The first target a flag, which stores no value: refused, only its
+      // own line.
       {"10 LET F% = A = 1 + A", {"F% A", {}, {"F%"}}, "\r\n", 2},
   });
 }
@@ -346,9 +352,10 @@ TEST(LetTest, ElementTargetWaitsOnTheStackWhenTheRightHandSideWritesRegister3) {
       // A call inside the target's subscript runs before the address is held.
       {"10 LET A(FNA(I)) = J", r3,
        "( ( ( RCL 10 ) SBR A ) SBR PRT RCL 00 STO 03 ) ( RCL 11  ) ST* 03 \r\n"},
+      // FNA runs once: B takes the value from the display.
       {"10 LET A(I) = B = FNA(J)", r3,
        "( ( RCL 10 ) SBR PRT RCL 00 OP 21 ST* 01 ) ( ( RCL 11 ) SBR A  ) X:T RC* 01 OP 31 STO 03 "
-       "X:T ST* 03 \r\n( ( RCL 11 ) SBR A  ) STO 12\r\n"},
+       "X:T ST* 03 \r\nSTO 12\r\n"},
       {"10 LET A$(I) = B$ & CHR$(FNA(J))", r3,
        "( ( RCL 10 ) SBR ADV RCL 00 OP 21 ST* 01 ) ( ( ( RCL 13  + ( ( RCL 11 ) SBR A ) IXI INT "
        " / SBR WRT INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE  ) X:T RC* 01 OP 31 STO 03 X:T ST* 03 "
@@ -376,6 +383,63 @@ TEST(LetTest, ElementTargetWaitsOnTheStackWhenTheRightHandSideWritesRegister3) {
     EXPECT_EQ(e.s().error_count, c.errors) << c.line << "\n" << keys;
     EXPECT_EQ(e.s().stacked_target_flag, kFalse) << c.line;
     EXPECT_EQ(e.s().no_sound_keying_flag, kFalse) << c.line;
+  }
+}
+
+// Mend: a right-hand side that calls a function or RND, or that a later
+// target's subscript may change by a call, is computed once, on the first
+// target's line; the later targets take its value in their order, from
+// the first target's register, from the display, or from register 2 or
+// the function stack where later subscripts are computed in between. FNA
+// (label A) writes the registers of the case; I 10, J 11, B 12, B$ 13,
+// C 14; arrays A (PRT) and A$ (ADV).
+TEST(LetTest, SeveralTargetsTakeOneValueComputedOnce) {
+  const int r2 = written_register_bit(2);
+  const WritingCallCase cases[] = {
+      {"10 LET B = C = FNA(J)", 0, "( ( RCL 11 ) SBR A  ) STO 12\r\nRCL 12 STO 14\r\n"},
+      {"10 LET B = C = RND(1)", 0,
+       "( (  1  ) PGM 15 SBR DMS  ) STO 12\r\nRCL 12 STO 14\r\n"},
+      {"10 LET B = A(I) = FNA(J)", 0,
+       "( ( RCL 11 ) SBR A  ) STO 12\r\n( ( RCL 10 ) SBR PRT RCL 00 STO 03 ) RCL 12 ST* 03 \r\n"},
+      {"10 LET A(I) = B = C = FNA(J)", 0,
+       "( ( RCL 10 ) SBR PRT RCL 00 STO 03 ) ( ( RCL 11 ) SBR A  ) ST* 03 \r\nSTO 12\r\n"
+       "STO 14\r\n"},
+      {"10 LET A(I) = B = FNA(J)", 0,
+       "( ( RCL 10 ) SBR PRT RCL 00 STO 03 ) ( ( RCL 11 ) SBR A  ) EE INV EE ST* 03 \r\n"
+       "EE INV EE STO 12\r\n",
+       0, " EE INV EE "},
+      {"10 LET A(I) = A(J) = FNA(J)", 0,
+       "( ( RCL 10 ) SBR PRT RCL 00 STO 03 ) ( ( RCL 11 ) SBR A  ) ST* 03 STO 02\r\n"
+       "( ( RCL 11 ) SBR PRT RCL 00 STO 03 ) RCL 02 ST* 03 \r\n"},
+      {"10 LET B$ = A$(I) = \"A\" & CHR$(FNA(J))", 0,
+       "( ( (  1 3 + ( ( RCL 11 ) SBR A ) IXI INT  / SBR WRT INV LOG STO 02 ) * RCL 02 + . 5 ) "
+       "INT CE  ) STO 13\r\n( ( RCL 10 ) SBR ADV RCL 00 STO 03 ) RCL 13 ST* 03 \r\n"},
+      // A later subscript's call may change C: the value waits in register
+      // 2, or on the function stack where the call may write register 2.
+      {"10 LET B = A(FNA(I)) = C", 0,
+       "( RCL 14  ) STO 12 STO 02\r\n( ( ( RCL 10 ) SBR A ) SBR PRT RCL 00 STO 03 ) RCL 02 ST* 03 "
+       "\r\n"},
+      {"10 LET B = A(FNA(I)) = C", r2,
+       "( RCL 14  ) STO 12 OP 21 ST* 01\r\n( ( ( RCL 10 ) SBR A ) SBR PRT RCL 00 STO 03 ) RC* 01 "
+       "ST* 03 OP 31\r\n"},
+      {"10 LET A(I) = B = A(FNA(J)) = C", r2,
+       "( ( RCL 10 ) SBR PRT RCL 00 STO 03 ) ( RCL 14  ) ST* 03 OP 21 ST* 01\r\nRC* 01 STO 12\r\n"
+       "( ( ( RCL 11 ) SBR A ) SBR PRT RCL 00 STO 03 ) RC* 01 ST* 03 OP 31\r\n"},
+      // A call that may clear the stack's pointer too: no keying holds it.
+      {"10 LET B = A(FNA(I)) = C", kClearsAllRegisters, "", 1},
+      // A constant reads nothing a call could change: computed again.
+      {"10 LET B = A(FNA(I)) = 5", r2,
+       "(  5   ) STO 12\r\n( ( ( RCL 10 ) SBR A ) SBR PRT RCL 00 STO 03 ) (  5   ) ST* 03 \r\n"},
+  };
+  for (const WritingCallCase& c : cases) {
+    Pass2Env e;
+    fill(e, {"I J B B$ C", {"A( 10 -1", "A$( 10 -1"}});
+    e.add_writing_functions("FNA(", c.writes);
+    e.s().rounding_sequence = c.rounding;
+    const std::string keys = translate(e, c.line);
+    EXPECT_EQ(keys, c.keys) << c.line;
+    EXPECT_EQ(e.s().error_count, c.errors) << c.line << "\n" << keys;
+    EXPECT_EQ(e.s().array_target_flag, kFalse) << c.line;
   }
 }
 
