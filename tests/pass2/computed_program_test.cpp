@@ -80,6 +80,13 @@
 //   label, loaded quarter or image of the caller (a number printed alone,
 //   the first item of a text line, a LET), it prints HI before the
 //   caller's line each time: HI, 6, HI, "    B   AB", HI and Y= 10.
+// ONCE: FNC adds 1 to K and returns K + X. A LET of several targets
+//   calls it once (line 100: A = B = 1; line 110: D(1) = D(2) = 12, the
+//   value kept in register 2 while the second subscript is computed); a
+//   comparison whose right operand calls it reads its left operand K
+//   first (line 120: 2 is not 3, so R = 1), in WHILE too (line 140 runs
+//   its body while K, read before the call, is below (K + 1) / 2 + 2:
+//   for K = 3 and 4, W = 2). It prints 1, 1, 12, 12, 1 and 2.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -146,6 +153,8 @@ TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {
        " Partition for data registers : 4 OP 17 with 640 steps available.", "RAD CMS SBR ADV"},
       {"PRINTFN", "\n\n", " Number of steps occupied     : 124",
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
+      {"ONCE", "\n\n\n", " Number of steps occupied     : 185",
+       " Partition for data registers : 3 OP 17 with 720 steps available.", "RAD CMS SBR ADV"},
   };
   const std::string indent(24, ' ');
   for (const Report& rep : reports) {
