@@ -161,7 +161,8 @@ TEST(CallLimitsTest, AStackPastRegister99IsRefused) {
 // The registers that pass one counts for the stack, before the layout: the
 // deepest chain of two-argument calls of a line outside the functions,
 // through the bodies of the functions it calls, and one more for a LET or
-// SWAP with an element that calls a function (the address it may keep).
+// SWAP with an element that calls a function (the address it may keep), or
+// a LET whose later target's subscript calls one (the value it may keep).
 TEST(CallLimitsTest, PassOneCountsTheDeepestChain) {
   const std::vector<std::string> functions = {
       "10 DIM A(3)",
@@ -197,6 +198,8 @@ TEST(CallLimitsTest, PassOneCountsTheDeepestChain) {
       {"100 SWAP A(1), A(FNB(1, 2))", 2},
       {"100 SWAP A(FNB(1, 2)), A(1)", 1},
       {"100 PRINT \"FNB(\"; FNE(2)", 0},
+      {"100 LET B = A(FNC(1, 2)) = B + 1", 4},
+      {"100 LET B = A(1) = B + 1", 0},
   };
   for (const auto& c : cases) {
     const auto r = compile_in_process(
