@@ -333,7 +333,7 @@ TEST(RefusedLinesKv4Test, NegativeFlagConstantAndImageFromItsPoint) {
   EXPECT_EQ(r.status, 0) << r.text();
   EXPECT_EQ(r.file("PROG.SOA"),
             "LBL PRT 5 STO 01 RTN\r\n"
-            "LBL ADV ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN\r\n" +
+            "LBL ADV STO 00 . 5 SUM 00 ( ( RCL 00 LOG / 2 + 1 ) INT * 2 ) RTN\r\n" +
                 block("10", "LBL A\r\nSTF 00\r\n") + block("20", " 2 STO 05\r\n") +
                 block("30", "IFF 00 B\r\n") + block("40", "R/S\r\n") +
                 block("50", "LBL B\r\nFIX 9\r\nRCL 05 PRT\r\nINV ENG INV FIX\r\n") +
@@ -367,7 +367,7 @@ TEST(RefusedLinesKv4Test, FormsThatStayAcceptedKeepTheirKeys) {
             "1 2 STO 12\r\n"
             "RTN\r\n"
             "LBL PRT 1 5 STO 01 RTN\r\n"
-            "LBL ADV ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN\r\n" +
+            "LBL ADV STO 00 . 5 SUM 00 ( ( RCL 00 LOG / 2 + 1 ) INT * 2 ) RTN\r\n" +
                 block("10", "LBL A\r\nGTO C\r\n") + block("20", "LBL B\r\nSTO 04\r\n") +
                 block("30", "( RCL 04 * 2 ) STO 05\r\n") + block("40", "OP 25\r\n") +
                 block("50", "RCL 05 RTN\r\n") + block("60", "NOP\r\n") +

@@ -13,7 +13,7 @@ namespace zyl59::test {
 namespace {
 
 const char* const kDigitsRoutine =
-    "LBL ADV ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN";
+    "LBL ADV STO 00 . 5 SUM 00 ( ( RCL 00 LOG / 2 + 1 ) INT * 2 ) RTN";
 
 std::string lines(const std::vector<std::string>& l) {
   std::string text;
@@ -239,7 +239,7 @@ TEST(JumpProgramTest, LoopsThroughKv4ToTheReport) {
   const std::string indent(24, ' ');
   EXPECT_NE(text.find(rule + "\n" +
                       " Program                      : LOOPS\n"
-                      " Number of steps occupied     : 145\n"
+                      " Number of steps occupied     : 141\n"
                       " Partition for data registers : 2 OP 17 with 800 steps available.\n"
                       " For program execution: [PGM 01 if in 'ZENTRAMOLUXIA' mode]\n" +
                       indent + "RAD CMS SBR PRT\n" + indent + "GTO A R/S\n" + rule),

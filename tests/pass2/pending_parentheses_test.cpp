@@ -274,17 +274,18 @@ TEST(PendingParenthesesTest, SupportRoutinesOpenTheirOwn) {
   ASSERT_EQ(r.status, 0) << r.screen;
   const RunState& s = r.state;
   EXPECT_EQ(s.LabelDepthTable(10), 0);  // E'
-  EXPECT_EQ(s.LabelDepthTable(91), 1);  // PRT: ( CE + base ) STO 00
-  EXPECT_EQ(s.LabelDepthTable(90), 1);  // ADV
+  EXPECT_EQ(s.LabelDepthTable(91), 0);  // PRT: STO 00 base SUM 00 RCL 00
+  EXPECT_EQ(s.LabelDepthTable(90), 0);  // ADV
   EXPECT_EQ(s.LabelDepthTable(89), 0);  // DSZ
-  EXPECT_EQ(s.LabelDepthTable(88), 4);  // WRT: ( ( ( ( CE + . 5 ) LOG ...
-  EXPECT_EQ(s.LabelOperationTable(91), 1);  // PRT: +
+  EXPECT_EQ(s.LabelDepthTable(88), 2);  // WRT: STO 00 . 5 SUM 00 ( ( RCL 00 LOG ...
+  EXPECT_EQ(s.LabelOperationTable(91), 0);  // PRT
+  EXPECT_EQ(s.LabelOperationTable(90), 0);  // ADV
   EXPECT_EQ(s.LabelOperationTable(89), 0);  // DSZ
-  EXPECT_EQ(s.LabelOperationTable(88), 1);  // WRT: +, then "/" and "*" after ")"
+  EXPECT_EQ(s.LabelOperationTable(88), 1);  // WRT: "/", then "+" completes it, "*" after ")"
   EXPECT_EQ(s.LabelWriteTable(10), 0);      // E': its own DATA registers
   EXPECT_EQ(s.LabelWriteTable(91), 0);      // PRT: register 0
   EXPECT_EQ(s.LabelWriteTable(89), written_register_bit(1));  // DSZ: STO 01
-  EXPECT_EQ(s.LabelWriteTable(88), 0);
+  EXPECT_EQ(s.LabelWriteTable(88), 0);                        // WRT: register 0
   // None calls a routine or fills the function stack.
   for (int slot : {10, 88, 89, 90, 91}) {
     EXPECT_EQ(s.LabelCallTable(slot), 0) << slot;
@@ -385,17 +386,17 @@ TEST(PendingParenthesesTest, ClearingCallsWhereNothingIsHeldPass) {
 // line) and writes no keys; its header and label stay.
 TEST(PendingParenthesesTest, RefusedLines) {
   const RefusedLine cases[] = {
-      {"the digit-count routine of ASC opens 4 on top of 6",
-       {"10 LET A = 1", "20 LET B = ABS((ABS(ASC(\"E\")) + 0.5) ^ 9)", "30 END"},
-       "20 LET B = ABS((ABS(ASC(\"E\")) + 0.5) ^ 9)",
+      {"the digit-count routine of ASC opens 2 on top of 8",
+       {"10 LET A = 1", "20 LET B = ABS((ABS(((ASC(\"E\")))) + 0.5) ^ 9)", "30 END"},
+       "20 LET B = ABS((ABS(((ASC(\"E\")))) + 0.5) ^ 9)",
        ""},
       {"the LET's own bracket and nine more",
        {"10 LET A = 1", "20 LET B = (((((((((12)))))))))", "30 END"},
        "20 LET B = (((((((((12)))))))))",
        ""},
-      {"a join's right operand calls the digit-count routine at 6",
-       {"10 LET A = 1", "20 LET C$ = \"AB\" & CHR$(ASC(\"E\"))", "30 END"},
-       "20 LET C$ = \"AB\" & CHR$(ASC(\"E\"))",
+      {"a join's right operand calls the digit-count routine at 8",
+       {"10 LET A = 1", "20 LET C$ = \"AB\" & CHR$((ASC(\"E\")))", "30 END"},
+       "20 LET C$ = \"AB\" & CHR$((ASC(\"E\")))",
        ""},
       {"a one-line function opening 3 called at 7",
        {"10 LET A = 1", "20 DEF FNB(X) = ((X + 10))", "30 LET D = ((((((FNB(1)))))))",
@@ -485,12 +486,14 @@ TEST(PendingParenthesesTest, ARefusedStatementKeepsItsOtherEffects) {
 
 // Nine at once pass, ten do not. FNB opens 3 ("( RCL 10 + 1 0 )" keeps its
 // brackets); RND's own "( 1 )" is gone after pass three, so line 40 calls
-// the library's DMS with 9 pending. Registers: FNBX 10, X 11, B 12, E 13,
+// the library's DMS with 9 pending. Line 20 calls the digit-count routine,
+// which opens 2, with 7 pending (LET, two ABS, two brackets, two of ASC's
+// keys). Registers: FNBX 10, X 11, B 12, E 13,
 // R 14, FNCY 15, Y 16; the stack set-up routine loads 16.
 const std::vector<std::string> kBoundary = {
     "10 DEF FNB(X) = ((X + 10))",
-    "20 LET B = ABS(ABS(ASC(\"E\")) ^ 9)",
-    "25 LET B = ABS((ABS(ASC(\"E\")) + 0.5) ^ 9)",
+    "20 LET B = ABS(ABS(((ASC(\"E\")))) ^ 9)",
+    "25 LET B = ABS((ABS(((ASC(\"E\")))) + 0.5) ^ 9)",
     "30 LET E = (((((FNB(1))))))",
     "35 LET E = ((((((FNB(1)))))))",
     "40 LET R = ((((((((RND(1)))))))))",
@@ -522,11 +525,11 @@ TEST(PendingParenthesesTest, Kv4CompilesNineAtOnce) {
   EXPECT_EQ(r.status, 0) << r.text();
   EXPECT_EQ(r.file("BOUNDS.SOA"),
             "LBL PRT 1 6 STO 01 RTN\r\n"
-            "LBL ADV ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN\r\n" +
+            "LBL ADV STO 00 . 5 SUM 00 ( ( RCL 00 LOG / 2 + 1 ) INT * 2 ) RTN\r\n" +
                 block("10", "LBL A\r\nSTO 10 ( ( ( RCL 10 + 1 0 ) ) ) RTN\r\n") +
                 block("20",
-                      "LBL B\r\n( ( ( ( 1 7 ) ( CE / ( SBR ADV - 2 ) INV LOG ) INT ) IXI Y^X 9 ) "
-                      "IXI ) STO 12\r\n") +
+                      "LBL B\r\n( ( ( ( ( ( 1 7 ) STO 00 ( RCL 00 / ( SBR ADV - 2 ) INV LOG ) INT ) ) ) "
+                      "IXI Y^X 9 ) IXI ) STO 12\r\n") +
                 block("30", "( ( ( ( ( ( 1 A ) ) ) ) ) ) STO 13\r\n") +
                 block("40", "( ( ( ( ( ( ( ( ( 1 PGM 15 SBR DMS ) ) ) ) ) ) ) ) ) STO 14\r\n") +
                 block("50", "LBL C\r\nSTO 15 RCL 15 RTN\r\n") + block("60", "R/S\r\n"));
@@ -534,7 +537,7 @@ TEST(PendingParenthesesTest, Kv4CompilesNineAtOnce) {
   const std::string report =
       rule +
       "\n Program                      : BOUNDS"
-      "\n Number of steps occupied     : 130"
+      "\n Number of steps occupied     : 133"
       "\n Partition for data registers : 3 OP 17 with 720 steps available."
       "\n WARNING: LINE 40 RUNS INTO DEF LINE 50 AND STOPS THERE !"
       "\n For program execution: [PGM 01 if in 'ZENTRAMOLUXIA' mode]"
@@ -560,7 +563,7 @@ TEST(PendingParenthesesTest, Kv4CompilesEightOperationsAtOnce) {
   EXPECT_EQ(r.status, 0) << r.text();
   EXPECT_EQ(r.file("EIGHT.SOA"),
             "LBL PRT 7 STO 01 RTN\r\n"
-            "LBL ADV ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN\r\n" +
+            "LBL ADV STO 00 . 5 SUM 00 ( ( RCL 00 LOG / 2 + 1 ) INT * 2 ) RTN\r\n" +
                 block("10", "LBL A\r\nSTO 4 ( 1 + 2 * RCL 04 Y^X 3 ) RTN\r\n") +
                 block("20", "LBL B\r\n( 1 + 2 * ( 1 + 2 * ( 1 + 2 * ( 1 + 2 * 1 ) ) ) ) STO 06\r\n") +
                 block("30", "( 1 + 2 * ( 1 + 2 * ( 1 + 1 A ) ) ) STO 07\r\n") +
@@ -579,11 +582,11 @@ TEST(PendingParenthesesTest, Kv4RefusesTenAtOnce) {
   EXPECT_FALSE(r.has_file("BOUNDS.OPT"));
   EXPECT_EQ(r.file("BOUNDS.SOA"),
             "LBL PRT 1 6  STO 01 RTN\r\n"
-            "LBL ADV ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN\r\n" +
+            "LBL ADV STO 00 . 5 SUM 00 ( ( RCL 00 LOG / 2 + 1 ) INT * 2 ) RTN\r\n" +
                 block("10", "LBL A\r\nSTO  10 (  (  ( RCL 10  +  1 0  ) )  ) RTN\r\n") +
                 block("20",
-                      "LBL B\r\n( ( ( (  1 7 ) ( CE / ( SBR ADV - 2 ) INV LOG ) INT ) IXI  Y^X  "
-                      "9  ) IXI  ) STO 12\r\n") +
+                      "LBL B\r\n( ( (  (  ( (  1 7 ) STO 00 ( RCL 00 / ( SBR ADV - 2 ) INV LOG ) INT ) ) ) "
+                      "IXI  Y^X  9  ) IXI  ) STO 12\r\n") +
                 block("25", "") + block("30", "(  (  (  (  (  ( (  1  ) SBR A ) ) ) ) )  ) STO 13\r\n") +
                 block("35", "") +
                 block("40",
@@ -591,7 +594,7 @@ TEST(PendingParenthesesTest, Kv4RefusesTenAtOnce) {
                       "14\r\n") +
                 block("50", "LBL C\r\nSTO  15 ( RCL 15  ) RTN\r\n") + block("60", "R/S\r\n"));
   const std::string text = r.text();
-  for (const char* line : {"25 LET B = ABS((ABS(ASC(\"E\")) + 0.5) ^ 9)",
+  for (const char* line : {"25 LET B = ABS((ABS(((ASC(\"E\")))) + 0.5) ^ 9)",
                            "35 LET E = ((((((FNB(1)))))))"}) {
     EXPECT_NE(text.find(std::string(line) + "\n^ TRANSLATION ERROR\n"), std::string::npos)
         << line << "\n"
