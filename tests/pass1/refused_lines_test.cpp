@@ -374,7 +374,7 @@ TEST(RefusedLinesKv4Test, FormsThatStayAcceptedKeepTheirKeys) {
                 block("100", "LBL C\r\n( 1 3 1 4 ) STO 07\r\n") +
                 block("110", "( RCL 07 * 2 +/- ) STO 08\r\n") +
                 block("120", "( RCL 08 X^2 ) STO 09\r\n") +
-                block("130", "R/S STO 06\r\nR/S STO 10\r\n") + block("140", "R/S STO 06\r\n") +
+                block("130", "R/S INV EE STO 06\r\nR/S INV EE STO 10\r\n") + block("140", "R/S INV EE STO 06\r\n") +
                 block("150", "( 1 + 1 3 ) STO 11\r\n") + block("160", "( RCL 07 B ) PRT\r\n") +
                 block("170", "NOP\r\n") + block("180", "R/S\r\n"));
 }

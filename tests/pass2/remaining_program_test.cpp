@@ -54,12 +54,12 @@ TEST(RemainingProgramTest, Kv4RunsToTheCompilationReport) {
   };
   const std::string indent(24, ' ');
   const Report reports[] = {
-      {"READDATA", " Number of steps occupied     : 126",
+      {"READDATA", " Number of steps occupied     : 130",
        " Partition for data registers : 3 OP 17 with 720 steps available.", "",
        "RAD CMS SBR ADV E' [to initialize DATA]"},
       // Started at line 10, the program runs through the DIM of line 20
       // into the first function's RTN.
-      {"FUNCSWAP", " Number of steps occupied     : 314",
+      {"FUNCSWAP", " Number of steps occupied     : 320",
        " Partition for data registers : 4 OP 17 with 640 steps available.",
        " WARNING: LINE 20 RUNS INTO DEF LINE 30 AND STOPS THERE !\n", "RAD CMS SBR DSZ"},
   };
