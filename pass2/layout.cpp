@@ -198,9 +198,16 @@ void emit_array_areas(Run& r) {
 void emit_stack_init(Run& r) {
   RunState& s = r.s;
   s.stack_routine_number = s.routine_counter;
+  // The start keys and CLEAR call this routine after CMS, which leaves the
+  // flags: it clears the program's own flags too, flag k for its (k+1)-th
+  // flag name. INV STF takes one digit, keyed as the operand's last.
+  std::string clear_flags;
+  for (int k = 0; k < s.flag_count; ++k) {
+    clear_flags += " INV STF 0" + std::to_string(k);
+  }
   emit_keystrokes(r,
                   "LBL " + stack_routine_key(s) + key_digits(number_text(s.last_register_used)) +
-                      " STO 01 RTN",
+                      " STO 01" + clear_flags + " RTN",
                   1);
 }
 

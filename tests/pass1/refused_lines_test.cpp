@@ -332,7 +332,7 @@ TEST(RefusedLinesKv4Test, NegativeFlagConstantAndImageFromItsPoint) {
   const auto r = f.run({"PROG", "/50"}, "\n\n\n");
   EXPECT_EQ(r.status, 0) << r.text();
   EXPECT_EQ(r.file("PROG.SOA"),
-            "LBL PRT 5 STO 01 RTN\r\n"
+            "LBL PRT 5 STO 01 INV STF 00 RTN\r\n"
             "LBL ADV STO 00 . 5 SUM 00 ( ( RCL 00 LOG / 2 + 1 ) INT * 2 ) RTN\r\n" +
                 block("10", "LBL A\r\nSTF 00\r\n") + block("20", " 2 STO 05\r\n") +
                 block("30", "IFF 00 B\r\n") + block("40", "R/S\r\n") +

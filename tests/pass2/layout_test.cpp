@@ -55,6 +55,37 @@ TEST(PreambleTest, NoDataNoArrayAsksNothing) {
   EXPECT_EQ(e.listing(), std::string("LBL PRT 6  STO 01 RTN\r\nLBL ADV") + kDigitsRoutineKeys);
 }
 
+// CMS leaves the calculator's flags: the stack set-up routine, which the
+// start keys and CLEAR call after CMS, clears the program's own flags,
+// flag k for its (k+1)-th flag name, each INV STF with its one-digit flag.
+// Without flag names it is as before. Variables from register 4, a flag
+// name taking a register too.
+TEST(PreambleTest, StackSetUpClearsTheProgramsFlags) {
+  const struct {
+    std::vector<const char*> flags;
+    const char* routine;
+  } cases[] = {
+      {{}, "LBL PRT 4  STO 01 RTN"},
+      {{"F%"}, "LBL PRT 5  STO 01 INV STF 00 RTN"},
+      {{"F%", "G%", "H%"}, "LBL PRT 7  STO 01 INV STF 00 INV STF 01 INV STF 02 RTN"},
+      {{"A%", "B%", "C%", "D%", "E%", "F%", "G%", "H%", "I%"},
+       "LBL PRT 1 3  STO 01 INV STF 00 INV STF 01 INV STF 02 INV STF 03 INV STF 04 "
+       "INV STF 05 INV STF 06 INV STF 07 INV STF 08 RTN"},
+  };
+  for (const auto& c : cases) {
+    Pass2Env e;
+    e.s().register_base = 4;
+    e.add_variable("X");
+    for (const char* f : c.flags) {
+      e.add_variable(f);
+      e.s().FlagTable(e.s().flag_count++) = f;
+    }
+    write_preamble(e.run());
+    EXPECT_EQ(e.listing(), std::string(c.routine) + "\r\nLBL ADV" + kDigitsRoutineKeys)
+        << c.flags.size();
+  }
+}
+
 // 5 variables from register 4, 3 DATA items, one array, default answers.
 TEST(PreambleTest, DefaultAnswersPackTheAreas) {
   Pass2Env e("\n\n");

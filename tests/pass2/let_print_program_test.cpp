@@ -39,7 +39,7 @@ TEST(LetProgramTest, TargetsFlagsJoinsAndDisplayRound) {
   EXPECT_EQ(r.status, 0) << r.screen;
   EXPECT_EQ(r.listing,
             "LBL PRT STO 00 1 0 SUM 00 RCL 00 RTN\r\n"
-            "LBL ADV 1 4  STO 01 RTN\r\n"
+            "LBL ADV 1 4  STO 01 INV STF 00 INV STF 01 RTN\r\n"
             "LBL DSZ" +
                 std::string(kDigitsRoutine) + block("10", "LBL A\r\nNOP\r\n") +
                 block("20", "NOP\r\n") +
@@ -166,7 +166,7 @@ TEST(LetPrintProgramTest, Kv4OptimizesAndReports) {
   EXPECT_FALSE(r.has_file("PROG.OPT"));
   EXPECT_EQ(r.file("PROG.SOA"),
             "LBL PRT STO 00 8 SUM 00 RCL 00 RTN\r\n"
-            "LBL ADV 1 2 STO 01 RTN\r\n"
+            "LBL ADV 1 2 STO 01 INV STF 00 RTN\r\n"
             "LBL DSZ STO 00 . 5 SUM 00 ( ( RCL 00 LOG / 2 + 1 ) INT * 2 ) RTN\r\n" +
                 block("10", "LBL A\r\nNOP\r\n") + block("20", " 2 STO 04\r\n 2 STO 05\r\n") +
                 block("30", "OP 24\r\nRCL 04 STO 05\r\n") +
@@ -188,7 +188,7 @@ TEST(LetPrintProgramTest, Kv4OptimizesAndReports) {
   const std::string rule(62, '-');
   const std::string report = rule +
                              "\n Program                      : PROG"
-                             "\n Number of steps occupied     : 232"
+                             "\n Number of steps occupied     : 235"
                              "\n Partition for data registers : 2 OP 17 with 800 steps available."
                              "\n For program execution: [PGM 01 if in 'ZENTRAMOLUXIA' mode]"
                              "\n                        RAD CMS SBR ADV"
