@@ -79,6 +79,16 @@
 //   label, loaded quarter or image of the caller (a number printed alone,
 //   the first item of a text line, a LET), it prints HI before the
 //   caller's line each time: HI, 6, HI, "    B   AB", HI and Y= 10.
+// STATE: the calculator's state that outlasts a statement. SQR(-4) makes
+//   the display flash; the element stores of lines 40, 50 and 90, the join
+//   of line 60 and ASC of line 70 key no CE, so line 80 prints Y = 2 with
+//   the printer's error mark. The join keeps the first 10 digits: C$ is
+//   "ABCDE" (1314151617: line 120 does not jump) and A = 13. CHANGE joins
+//   at most 5 elements: with N(0) = 6, T$ is "A" and four blanks
+//   (1300000000, N(6) = 22 left out), which line 110 prints. With 1.5E3
+//   typed at the INPUT of line 130, INV EE ends the scientific display and
+//   line 140 prints ABCDEFGHIJ whole. CLEAR calls the stack set-up
+//   routine, which clears F% (flag 0): line 160 does not jump back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -145,6 +155,8 @@ TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {
        " Partition for data registers : 4 OP 17 with 640 steps available.", "RAD CMS SBR ADV"},
       {"PRINTFN", "\n\n", " Number of steps occupied     : 120",
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
+      {"STATE", "\n\n\n", " Number of steps occupied     : 313",
+       " Partition for data registers : 3 OP 17 with 720 steps available.", "RAD CMS SBR ADV"},
   };
   const std::string indent(24, ' ');
   for (const Report& rep : reports) {

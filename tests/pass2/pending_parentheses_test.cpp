@@ -352,6 +352,55 @@ TEST(PendingParenthesesTest, UserFunctionsHoldOperationsAndWriteRegisters) {
   EXPECT_EQ(s.LabelCallTable(14), 1);
 }
 
+// The text of a line's block in a listing, up to the next header.
+std::string block_text(const std::string& listing, const std::string& line) {
+  const std::string header = "{BASIC line #" + line + "}";
+  const std::size_t start = listing.find(header);
+  if (start == std::string::npos) {
+    return "";
+  }
+  const std::size_t end = listing.find("{BASIC line #", start + header.size());
+  return listing.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// ASC and the digit-count routine keep their operand in register 0, which
+// no statement holds across a call: FNA, whose body calls them, writes no
+// register that a holder keeps, so SWAP's first address stays in register
+// 2 (lines 70 and 100, ASC called directly); FNJ's join writes register 2,
+// so line 80's first address waits on the function stack, while the
+// element target of line 90 keeps register 3. Labels: FNA B, FNJ C.
+TEST(PendingParenthesesTest, RoutinesOfTextsWriteWhatTheHoldersSee) {
+  const auto r = compile_in_process(
+      "10 DIM A(3)\r\n"
+      "20 DEF FNA(X) = ASC(\"E\") + X\r\n"
+      "30 DEF FNJ(X)\r\n"
+      "40 LET T$ = \"A\" & \"B\"\r\n"
+      "50 LET FNJ = X\r\n"
+      "60 FNEND\r\n"
+      "70 SWAP A(1), A(FNA(1))\r\n"
+      "80 SWAP A(1), A(FNJ(1))\r\n"
+      "90 LET A(1) = FNJ(2) + ASC(\"F\")\r\n"
+      "100 SWAP A(1), A(ASC(\"A\"))\r\n"
+      "110 END\r\n",
+      "\n\n\n\n");
+  ASSERT_EQ(r.status, 0) << r.screen;
+  EXPECT_EQ(r.state.LabelWriteTable(12), 0);                        // FNA
+  EXPECT_EQ(r.state.LabelWriteTable(13), written_register_bit(2));  // FNJ
+  const struct {
+    const char* line;
+    const char* held;
+  } cases[] = {
+      {"70", " SBR PRT RCL 00 STO 02 "},
+      {"80", " SBR PRT RCL 00 OP 21 ST* 01 "},
+      {"90", " SBR PRT RCL 00 STO 03 "},
+      {"100", " SBR PRT RCL 00 STO 02 "},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NE(block_text(r.listing, c.line).find(c.held), std::string::npos)
+        << c.line << "\n" << r.listing;
+  }
+}
+
 // A function that clears all registers called where nothing is held: the
 // lines keep their keys (pass two's listing). Labels: FNC A, FNB B;
 // register of B 10.
