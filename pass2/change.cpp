@@ -59,12 +59,17 @@ void translate_change_statement(Run& r) {
     emit_keystrokes(r, "DSZ 02 " + label, 1);
     return;
   }
-  // Register 02 = element 0, the text value 0; then register 02 + 1 and on
-  // to the count's test, which runs the loop as many times as element 0
-  // says (none for the empty text). Each pass appends the next element as
-  // two more digits: S = element + 100 x S.
+  // Register 02 = element 0, but at most 5: a text holds 5 characters
+  // (with j = element 0 - 5, register 02 = (j - |j|) / 2 + 5); the text
+  // value 0. Then register 02 + 1 and on to the count's test, which runs
+  // the loop as many times as register 02 says (none for the empty text).
+  // Each pass appends the next element as two more digits: S = element +
+  // 100 x S.
   const std::string test = s.KeyMnemonicTable(test_slot);
-  emit_keystrokes(r, "0 SBR " + routine + " RC* 00 STO 02 0 STO" + reg, 1);
+  emit_keystrokes(r,
+                  "0 SBR " + routine +
+                      " ( ( ( RC* 00 - 5 ) STO 02 - RCL 02 IXI ) / 2 + 5 ) STO 02 0 STO" + reg,
+                  1);
   emit_keystrokes(r, "OP 22 GTO " + test, 1);
   emit_keystrokes(r, "LBL " + label + " OP 20 ( RC* 00 + 1 0 0 * RCL " + reg + " ) STO" + reg, 1);
   emit_keystrokes(r, "LBL " + test + " DSZ 02 " + label, 1);

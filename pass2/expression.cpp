@@ -69,7 +69,10 @@ std::string built_in_function_keys(const RunState& s, const std::string& name) {
   if (name == "ASC(") {
     // INT(x / 10^(d - 2)) brings the first character's two code digits
     // before the point; rounding there would carry the second character in.
-    return "( CE / ( SBR " + digit_routine_key(s) + " - 2 ) INV LOG ) INT ";
+    // x waits in register 0 to be the first operand of a new parenthesis
+    // (CE would end an error condition); the digit-count routine may write
+    // register 0 after it is recalled.
+    return "STO 00 ( RCL 00 / ( SBR " + digit_routine_key(s) + " - 2 ) INV LOG ) INT ";
   }
   if (name == "CHR$(") return "IXI INT ";
   if (name == "FRAC(") return "INV INT ";

@@ -181,7 +181,11 @@ void emit_array_areas(Run& r) {
       spelled += c;
       spelled += ' ';
     }
-    emit_keystrokes(r, "LBL " + array_routine_key(s, a) + " ( CE + " + spelled + " ) STO 00 RTN", 1);
+    // Register 0 takes the offset, then the base; RCL 00 leaves the address
+    // in the display too, as INPUT of an element shows it. No CE: an error
+    // condition that the program met stands after the routine.
+    emit_keystrokes(r, "LBL " + array_routine_key(s, a) + " STO 00 " + spelled + "SUM 00 RCL 00 RTN",
+                    1);
     s.last_register_used = clamp_register(static_cast<long>(s.last_register_used) + size);
     note_placed_area(s, std::stol(base) + size - 1);
     s.routine_counter = a + 1;
@@ -194,9 +198,16 @@ void emit_array_areas(Run& r) {
 void emit_stack_init(Run& r) {
   RunState& s = r.s;
   s.stack_routine_number = s.routine_counter;
+  // The start keys and CLEAR call this routine after CMS, which leaves the
+  // flags: it clears the program's own flags too, flag k for its (k+1)-th
+  // flag name. INV STF takes one digit, keyed as the operand's last.
+  std::string clear_flags;
+  for (int k = 0; k < s.flag_count; ++k) {
+    clear_flags += " INV STF 0" + std::to_string(k);
+  }
   emit_keystrokes(r,
                   "LBL " + stack_routine_key(s) + key_digits(number_text(s.last_register_used)) +
-                      " STO 01 RTN",
+                      " STO 01" + clear_flags + " RTN",
                   1);
 }
 
@@ -204,11 +215,14 @@ void emit_digits_routine(Run& r) {
   RunState& s = r.s;
   s.routine_counter += 1;
   s.digit_routine_number = s.routine_counter;
-  // 2 x INT((INT(LOG(x + 0.5)) + 1) / 2 + 0.5): the even digit count of x,
-  // and 0 for the empty text 0.
+  // 2 x INT(LOG(x + 0.5) / 2 + 1): the even digit count of a whole x, and 0
+  // for the empty text 0. The routine runs inside its caller's pending
+  // operations: x + 0.5 is made in register 0, which no caller holds across
+  // a call, and recalled as the first operand of the routine's own
+  // parentheses (no CE, which would end an error condition).
   emit_keystrokes(r,
                   "LBL " + digit_routine_key(s) +
-                      " ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN",
+                      " STO 00 . 5 SUM 00 ( ( RCL 00 LOG / 2 + 1 ) INT * 2 ) RTN",
                   1);
   const int free = free_label_count(s);
   if (s.jump_target_count > free) {

@@ -320,13 +320,21 @@ LetLine parse_let_targets(Run& r) {
 
 void emit_join_keys(Run& r, int first, int amp) {
   RunState& s = r.s;
+  emit_keystrokes(r, "( ", 0);
   translate_range(r, first, amp - 1);
   emit_keystrokes(r, " + ", 0);
   translate_range(r, amp + 1, s.token_count);
   // R / 10^dR is added to L; register 2 keeps 10^dR, by which the sum is
-  // multiplied back: L * 10^dR + R, rounded to an integer.
+  // multiplied back: y = L * 10^dR + R, rounded to an integer. A text holds
+  // 5 characters: y is divided by 10^e and cut to an integer, e the count
+  // of its digits past the first 10. With d the even digit count of y and
+  // h = d / 2 - 5 (held in register 2), e = h + |h|: d - 10 for more than
+  // 10 digits, else 0.
   const std::string k = digit_routine_key(s);
-  emit_keystrokes(r, " / SBR " + k + " INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE ", 0);
+  emit_keystrokes(r,
+                  " / SBR " + k + " INV LOG STO 02 ) * RCL 02 + . 5 ) INT / ( ( SBR " + k +
+                      " / 2 - 5 ) STO 02 IXI + RCL 02 ) INV LOG ) INT ",
+                  0);
 }
 
 void translate_let_statement(Run& r) {

@@ -23,8 +23,10 @@ struct LetLine {
 // name. A tenth target lies outside the table (runtime failure 9).
 LetLine parse_let_targets(Run& r);
 
-// The keys of a text join L & R written after "( ( ( ", whose first two
-// parentheses they close: L * 10^dR + R, dR the even digit count of R.
+// The keys of a text join L & R written after "( ( ( ": they open one
+// parenthesis more and close it and the last two of those three, leaving
+// the first for the store: L * 10^dR + R, dR the even digit count of R,
+// cut to its first 10 digits (5 characters).
 // first is the right-hand side's first position, amp that of the "&".
 void emit_join_keys(Run& r, int first, int amp);
 

@@ -17,19 +17,24 @@ namespace {
 
 enum class Statement { kRead, kInput };
 
+// The keys of INPUT's stop: R/S, and INV EE, which ends the scientific
+// display that a value typed with EE leaves (text keyed for the printer
+// afterwards would lose digits); the value stays as typed.
+constexpr const char* kInputStop = "R/S INV EE";
+
 // The store piece that ends an item's keystroke line.
 std::string element_store(const RunState& s, Statement st) {
   if (st == Statement::kRead) {
     return " RC*" + number_text(s.data_pointer_register) + " ST* 00";
   }
-  return " R/S ST* 00";
+  return std::string(" ") + kInputStop + " ST* 00";
 }
 
 std::string scalar_store(const RunState& s, Statement st, int reg) {
   if (st == Statement::kRead) {
     return " RC*" + number_text(s.data_pointer_register) + " STO" + number_text(reg);
   }
-  return "R/S STO" + number_text(reg);
+  return kInputStop + std::string(" STO") + number_text(reg);
 }
 
 // READ takes the next DATA item: the calculator's pointer advances to its

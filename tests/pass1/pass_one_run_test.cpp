@@ -385,7 +385,7 @@ TEST(PassOneRunTest, RemarksOfAnyLengthCompile) {
   EXPECT_EQ(r.status, 0) << r.text();
   EXPECT_EQ(r.file("PROG.SOA"),
             source_of({"LBL PRT 3 STO 01 RTN",
-                       "LBL ADV ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN", "",
+                       "LBL ADV STO 00 . 5 SUM 00 ( ( RCL 00 LOG / 2 + 1 ) INT * 2 ) RTN", "",
                        "{BASIC line #10}", "LBL A", "NOP", "", "{BASIC line #20}", "NOP", "",
                        "{BASIC line #30}", "NOP", "", "{BASIC line #40}", " 1 PRT", "",
                        "{BASIC line #50}", "R/S"}));

@@ -332,8 +332,8 @@ TEST(RefusedLinesKv4Test, NegativeFlagConstantAndImageFromItsPoint) {
   const auto r = f.run({"PROG", "/50"}, "\n\n\n");
   EXPECT_EQ(r.status, 0) << r.text();
   EXPECT_EQ(r.file("PROG.SOA"),
-            "LBL PRT 5 STO 01 RTN\r\n"
-            "LBL ADV ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN\r\n" +
+            "LBL PRT 5 STO 01 INV STF 00 RTN\r\n"
+            "LBL ADV STO 00 . 5 SUM 00 ( ( RCL 00 LOG / 2 + 1 ) INT * 2 ) RTN\r\n" +
                 block("10", "LBL A\r\nSTF 00\r\n") + block("20", " 2 STO 05\r\n") +
                 block("30", "IFF 00 B\r\n") + block("40", "R/S\r\n") +
                 block("50", "LBL B\r\nFIX 9\r\nRCL 05 PRT\r\nINV ENG INV FIX\r\n") +
@@ -367,14 +367,14 @@ TEST(RefusedLinesKv4Test, FormsThatStayAcceptedKeepTheirKeys) {
             "1 2 STO 12\r\n"
             "RTN\r\n"
             "LBL PRT 1 5 STO 01 RTN\r\n"
-            "LBL ADV ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN\r\n" +
+            "LBL ADV STO 00 . 5 SUM 00 ( ( RCL 00 LOG / 2 + 1 ) INT * 2 ) RTN\r\n" +
                 block("10", "LBL A\r\nGTO C\r\n") + block("20", "LBL B\r\nSTO 04\r\n") +
                 block("30", "( RCL 04 * 2 ) STO 05\r\n") + block("40", "OP 25\r\n") +
                 block("50", "RCL 05 RTN\r\n") + block("60", "NOP\r\n") +
                 block("100", "LBL C\r\n( 1 3 1 4 ) STO 07\r\n") +
                 block("110", "( RCL 07 * 2 +/- ) STO 08\r\n") +
                 block("120", "( RCL 08 X^2 ) STO 09\r\n") +
-                block("130", "R/S STO 06\r\nR/S STO 10\r\n") + block("140", "R/S STO 06\r\n") +
+                block("130", "R/S INV EE STO 06\r\nR/S INV EE STO 10\r\n") + block("140", "R/S INV EE STO 06\r\n") +
                 block("150", "( 1 + 1 3 ) STO 11\r\n") + block("160", "( RCL 07 B ) PRT\r\n") +
                 block("170", "NOP\r\n") + block("180", "R/S\r\n"));
 }

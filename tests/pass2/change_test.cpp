@@ -16,11 +16,12 @@ const char* const kTextToArray =
     "LBL D ( ( RCL  12 / ( RCL 02 * 2 ) INV LOG ) INV INT * 1 0 0 ) INT OP 20 ST* 00\r\n"
     "DSZ 02 D\r\n";
 // The join takes D for its loop and E for the test of the count, which
-// runs first: register 02 holds element 0 + 1, and DSZ leaves the loop
-// before the first element when element 0 is 0.
+// runs first: register 02 holds element 0 (at most 5, the characters a
+// text holds) + 1, and DSZ leaves the loop before the first element when
+// element 0 is 0.
 const char* const kArrayToText =
     "LBL C\r\n"
-    "0 SBR PRT RC* 00 STO 02 0 STO 12\r\n"
+    "0 SBR PRT ( ( ( RC* 00 - 5 ) STO 02 - RCL 02 IXI ) / 2 + 5 ) STO 02 0 STO 12\r\n"
     "OP 22 GTO E\r\n"
     "LBL D OP 20 ( RC* 00 + 1 0 0 * RCL  12 ) STO 12\r\n"
     "LBL E DSZ 02 D\r\n";
@@ -60,7 +61,8 @@ TEST_F(ChangeTest, LabelsAroundChangeLines) {
             "\r\n{BASIC line #20}\r\nLBL B\r\n0 SBR PRT 5 ST* 00 STO 02\r\n"
             "LBL D ( ( RCL  12 / ( RCL 02 * 2 ) INV LOG ) INV INT * 1 0 0 ) INT OP 20 ST* 00\r\n"
             "DSZ 02 D\r\n"
-            "\r\n{BASIC line #25}\r\n0 SBR PRT RC* 00 STO 02 0 STO 12\r\n"
+            "\r\n{BASIC line #25}\r\n"
+            "0 SBR PRT ( ( ( RC* 00 - 5 ) STO 02 - RCL 02 IXI ) / 2 + 5 ) STO 02 0 STO 12\r\n"
             "OP 22 GTO A'\r\n"
             "LBL E OP 20 ( RC* 00 + 1 0 0 * RCL  12 ) STO 12\r\n"
             "LBL A' DSZ 02 E\r\n"
@@ -87,7 +89,7 @@ TEST(ChangeLabelTest, TheLoopNeedsFreeLabelSlots) {
        "DSZ 02 WRT\r\n"},
       {"30 CHANGE S$ TO A", 68, ""},
       {"30 CHANGE A TO S$", 66,
-       "0 SBR PRT RC* 00 STO 02 0 STO 10\r\n"
+       "0 SBR PRT ( ( ( RC* 00 - 5 ) STO 02 - RCL 02 IXI ) / 2 + 5 ) STO 02 0 STO 10\r\n"
        "OP 22 GTO WRT\r\n"
        "LBL = OP 20 ( RC* 00 + 1 0 0 * RCL  10 ) STO 10\r\n"
        "LBL WRT DSZ 02 =\r\n"},

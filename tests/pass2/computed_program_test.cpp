@@ -87,6 +87,16 @@
 //   first (line 120: 2 is not 3, so R = 1), in WHILE too (line 140 runs
 //   its body while K, read before the call, is below (K + 1) / 2 + 2:
 //   for K = 3 and 4, W = 2). It prints 1, 1, 12, 12, 1 and 2.
+// STATE: the calculator's state that outlasts a statement. SQR(-4) makes
+//   the display flash; the element stores of lines 40, 50 and 90, the join
+//   of line 60 and ASC of line 70 key no CE, so line 80 prints Y = 2 with
+//   the printer's error mark. The join keeps the first 10 digits: C$ is
+//   "ABCDE" (1314151617: line 120 does not jump) and A = 13. CHANGE joins
+//   at most 5 elements: with N(0) = 6, T$ is "A" and four blanks
+//   (1300000000, N(6) = 22 left out), which line 110 prints. With 1.5E3
+//   typed at the INPUT of line 130, INV EE ends the scientific display and
+//   line 140 prints ABCDEFGHIJ whole. CLEAR calls the stack set-up
+//   routine, which clears F% (flag 0): line 160 does not jump back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -110,50 +120,52 @@ TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {
     const char* start;
   };
   const Report reports[] = {
-      {"SIGNLOOP", "\n\n", " Number of steps occupied     : 260",
+      {"SIGNLOOP", "\n\n", " Number of steps occupied     : 256",
        " Partition for data registers : 3 OP 17 with 720 steps available.", "RAD CMS SBR PRT"},
-      {"FNCALLS", "\n\n", " Number of steps occupied     : 251",
+      {"FNCALLS", "\n\n", " Number of steps occupied     : 247",
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
-      {"TEXTS", "\n\n\n\n", " Number of steps occupied     : 243",
+      {"TEXTS", "\n\n\n\n", " Number of steps occupied     : 245",
        " Partition for data registers : 6 OP 17 with 480 steps available.", "RAD CMS SBR DSZ"},
-      {"SEED", "\n\n", " Number of steps occupied     : 74",
+      {"SEED", "\n\n", " Number of steps occupied     : 70",
        " Partition for data registers : 3 OP 17 with 720 steps available.", "RAD CMS SBR PRT"},
-      {"FLAGJUMP", "\n\n", " Number of steps occupied     : 59",
+      {"FLAGJUMP", "\n\n", " Number of steps occupied     : 58",
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
-      {"LONGNUMS", "\n\n\n", " Number of steps occupied     : 191",
+      {"LONGNUMS", "\n\n\n", " Number of steps occupied     : 187",
        " Partition for data registers : 2 OP 17 with 800 steps available.",
        "RAD CMS SBR PRT E' [to initialize DATA]"},
-      {"PRINTS", "\n\n", " Number of steps occupied     : 280",
+      {"PRINTS", "\n\n", " Number of steps occupied     : 276",
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
-      {"HELDREG", "\n\n\n\n", " Number of steps occupied     : 311",
+      {"HELDREG", "\n\n\n\n", " Number of steps occupied     : 307",
        " Partition for data registers : 3 OP 17 with 720 steps available.", "RAD CMS SBR DSZ"},
-      {"FLAGXT", "\n\n", " Number of steps occupied     : 120",
+      {"FLAGXT", "\n\n", " Number of steps occupied     : 119",
        " Partition for data registers : 1 OP 17 with 880 steps available.", "RAD CMS SBR PRT"},
-      {"EXPONENTS", "\n\n\n", " Number of steps occupied     : 221",
+      {"EXPONENTS", "\n\n\n", " Number of steps occupied     : 217",
        " Partition for data registers : 3 OP 17 with 720 steps available.",
        "RAD CMS SBR PRT E' [to initialize DATA]"},
-      {"COUNTDN", "\n\n", " Number of steps occupied     : 88",
+      {"COUNTDN", "\n\n", " Number of steps occupied     : 84",
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
-      {"COUNTR10", "\n\n", " Number of steps occupied     : 66",
+      {"COUNTR10", "\n\n", " Number of steps occupied     : 62",
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
-      {"ONEDIGIT", "\n\n", " Number of steps occupied     : 57",
+      {"ONEDIGIT", "\n\n", " Number of steps occupied     : 53",
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
-      {"LABELS62", "\n\n", " Number of steps occupied     : 280",
+      {"LABELS62", "\n\n", " Number of steps occupied     : 276",
        " Partition for data registers : 1 OP 17 with 880 steps available.", "RAD CMS SBR PRT"},
-      {"POWERS", "\n\n", " Number of steps occupied     : 130",
+      {"POWERS", "\n\n", " Number of steps occupied     : 126",
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
-      {"EMPTYTXT", "\n\n\n", " Number of steps occupied     : 198",
+      {"EMPTYTXT", "\n\n\n", " Number of steps occupied     : 230",
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR ADV"},
-      {"READSUB", "\n\n\n\n", " Number of steps occupied     : 173",
+      {"READSUB", "\n\n\n\n", " Number of steps occupied     : 169",
        " Partition for data registers : 3 OP 17 with 720 steps available.",
        "RAD CMS SBR ADV E' [to initialize DATA]"},
-      {"CALLS", "\n\n\n", " Number of steps occupied     : 136",
+      {"CALLS", "\n\n\n", " Number of steps occupied     : 132",
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR ADV"},
-      {"STACK6", "\n\n\n", " Number of steps occupied     : 219",
+      {"STACK6", "\n\n\n", " Number of steps occupied     : 215",
        " Partition for data registers : 4 OP 17 with 640 steps available.", "RAD CMS SBR ADV"},
-      {"PRINTFN", "\n\n", " Number of steps occupied     : 124",
+      {"PRINTFN", "\n\n", " Number of steps occupied     : 120",
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
-      {"ONCE", "\n\n\n", " Number of steps occupied     : 185",
+      {"ONCE", "\n\n\n", " Number of steps occupied     : 181",
+       " Partition for data registers : 3 OP 17 with 720 steps available.", "RAD CMS SBR ADV"},
+      {"STATE", "\n\n\n", " Number of steps occupied     : 313",
        " Partition for data registers : 3 OP 17 with 720 steps available.", "RAD CMS SBR ADV"},
   };
   const std::string indent(24, ' ');

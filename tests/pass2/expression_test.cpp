@@ -226,7 +226,7 @@ TEST_F(ExpressionTest, BuiltInFunctions) {
       {"SQR(", "SQR "},
       // The first character's code digits, without rounding up into the
       // second character.
-      {"ASC(", "( CE / ( SBR ADV - 2 ) INV LOG ) INT "},
+      {"ASC(", "STO 00 ( RCL 00 / ( SBR ADV - 2 ) INV LOG ) INT "},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(expression_of({c.name, "1", ")"}), std::string("(  1  ) ") + c.keys) << c.name;
@@ -241,14 +241,14 @@ TEST_F(ExpressionTest, LiteralAtTheOuterLevelEndsTheRange) {
 
 TEST_F(ExpressionTest, EmptyLiteralEntersZero) {
   EXPECT_EQ(expression_of({"\"\""}), " 0 ");
-  EXPECT_EQ(expression_of({"ASC(", "\"\"", ")"}), "(  0 ) ( CE / ( SBR ADV - 2 ) INV LOG ) INT ");
+  EXPECT_EQ(expression_of({"ASC(", "\"\"", ")"}), "(  0 ) STO 00 ( RCL 00 / ( SBR ADV - 2 ) INV LOG ) INT ");
 }
 
 TEST_F(ExpressionTest, LiteralInsideAContextKeepsTranslatingTheRange) {
   EXPECT_EQ(expression_of({"ASC(", "\"A\"", ")"}),
-            "(  1 3 ) ( CE / ( SBR ADV - 2 ) INV LOG ) INT ");
+            "(  1 3 ) STO 00 ( RCL 00 / ( SBR ADV - 2 ) INV LOG ) INT ");
   EXPECT_EQ(expression_of({"ASC(", "\"A(\"", ")", "+", "1"}),
-            "(  1 3 5 5 ) ( CE / ( SBR ADV - 2 ) INV LOG ) INT  +  1  ");
+            "(  1 3 5 5 ) STO 00 ( RCL 00 / ( SBR ADV - 2 ) INV LOG ) INT  +  1  ");
   add_jump_target("100");
   add_function("FNA(", "FNAX", "100", "");
   EXPECT_EQ(expression_of({"FNA(", "\"AB\"", ")"}), "(  1 3 1 4 ) SBR A ");

@@ -86,11 +86,11 @@ TEST_F(MultiLineDefTest, BodyUsesTheHiddenVariablesUntilFnend) {
                                     "230 RETURN", "290 FNEND", "300 RETURN", "310 INPUT X"}),
             "\r\n{BASIC line #200}\r\nLBL A\r\nSTO  15\r\n"
             "\r\n{BASIC line #210}\r\n RCL 15 EXC 11 STO 15\r\n"
-            "\r\n{BASIC line #220}\r\nR/S STO 15\r\n"
+            "\r\n{BASIC line #220}\r\nR/S INV EE STO 15\r\n"
             "\r\n{BASIC line #230}\r\nNOP\r\n"
             "\r\n{BASIC line #290}\r\nRCL  16 RTN\r\n"
             "\r\n{BASIC line #300}\r\nRTN\r\n"
-            "\r\n{BASIC line #310}\r\nR/S STO 10\r\n");
+            "\r\n{BASIC line #310}\r\nR/S INV EE STO 10\r\n");
   EXPECT_EQ(s().in_function_flag, kFalse);
   EXPECT_EQ(s().first_parameter_name, "");
   EXPECT_EQ(s().open_function_number, 1);
@@ -118,7 +118,7 @@ TEST_F(MultiLineDefTest, TwoParameters) {
   EXPECT_EQ(translate_lines(*this, {"400 DEF FND(X, Y)", "410 INPUT Y, X", "420 SWAP A, B",
                                     "490 FNEND"}),
             "\r\n{BASIC line #400}\r\nLBL B\r\nSTO  19 RC* 01 STO  17\r\n"
-            "\r\n{BASIC line #410}\r\nR/S STO 19\r\nR/S STO 17\r\n"
+            "\r\n{BASIC line #410}\r\nR/S INV EE STO 19\r\nR/S INV EE STO 17\r\n"
             "\r\n{BASIC line #420}\r\n RCL 12 EXC 13 STO 12\r\n"
             "\r\n{BASIC line #490}\r\nRCL  18 RTN\r\n");
   EXPECT_EQ(s().error_count, 0);

@@ -13,7 +13,7 @@ namespace zyl59::test {
 namespace {
 
 const char* const kDigitsRoutine =
-    "LBL ADV ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN";
+    "LBL ADV STO 00 . 5 SUM 00 ( ( RCL 00 LOG / 2 + 1 ) INT * 2 ) RTN";
 
 std::string lines(const std::vector<std::string>& l) {
   std::string text;
@@ -53,7 +53,7 @@ const std::vector<std::string> kLoops = {
 };
 
 const std::vector<std::string> kLoopsListing = {
-    "LBL PRT 1 0  STO 01 RTN",
+    "LBL PRT 1 0  STO 01 INV STF 00 RTN",
     kDigitsRoutine,
     "",
     "{BASIC line #10}",
@@ -136,7 +136,7 @@ const std::vector<std::string> kLoopsListing = {
 
 // The same listing after pass three.
 const std::vector<std::string> kLoopsOptimized = {
-    "LBL PRT 1 0 STO 01 RTN",
+    "LBL PRT 1 0 STO 01 INV STF 00 RTN",
     kDigitsRoutine,
     "",
     "{BASIC line #10}",
@@ -239,7 +239,7 @@ TEST(JumpProgramTest, LoopsThroughKv4ToTheReport) {
   const std::string indent(24, ' ');
   EXPECT_NE(text.find(rule + "\n" +
                       " Program                      : LOOPS\n"
-                      " Number of steps occupied     : 145\n"
+                      " Number of steps occupied     : 144\n"
                       " Partition for data registers : 2 OP 17 with 800 steps available.\n"
                       " For program execution: [PGM 01 if in 'ZENTRAMOLUXIA' mode]\n" +
                       indent + "RAD CMS SBR PRT\n" + indent + "GTO A R/S\n" + rule),

@@ -15,7 +15,7 @@ namespace zyl59::test {
 namespace {
 
 const char* const kDigitsRoutineKeys =
-    " ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN\r\n";
+    " STO 00 . 5 SUM 00 ( ( RCL 00 LOG / 2 + 1 ) INT * 2 ) RTN\r\n";
 
 void write_preamble(zyl59::Run& r) {
   emit_data_area(r);
@@ -55,6 +55,37 @@ TEST(PreambleTest, NoDataNoArrayAsksNothing) {
   EXPECT_EQ(e.listing(), std::string("LBL PRT 6  STO 01 RTN\r\nLBL ADV") + kDigitsRoutineKeys);
 }
 
+// CMS leaves the calculator's flags: the stack set-up routine, which the
+// start keys and CLEAR call after CMS, clears the program's own flags,
+// flag k for its (k+1)-th flag name, each INV STF with its one-digit flag.
+// Without flag names it is as before. Variables from register 4, a flag
+// name taking a register too.
+TEST(PreambleTest, StackSetUpClearsTheProgramsFlags) {
+  const struct {
+    std::vector<const char*> flags;
+    const char* routine;
+  } cases[] = {
+      {{}, "LBL PRT 4  STO 01 RTN"},
+      {{"F%"}, "LBL PRT 5  STO 01 INV STF 00 RTN"},
+      {{"F%", "G%", "H%"}, "LBL PRT 7  STO 01 INV STF 00 INV STF 01 INV STF 02 RTN"},
+      {{"A%", "B%", "C%", "D%", "E%", "F%", "G%", "H%", "I%"},
+       "LBL PRT 1 3  STO 01 INV STF 00 INV STF 01 INV STF 02 INV STF 03 INV STF 04 "
+       "INV STF 05 INV STF 06 INV STF 07 INV STF 08 RTN"},
+  };
+  for (const auto& c : cases) {
+    Pass2Env e;
+    e.s().register_base = 4;
+    e.add_variable("X");
+    for (const char* f : c.flags) {
+      e.add_variable(f);
+      e.s().FlagTable(e.s().flag_count++) = f;
+    }
+    write_preamble(e.run());
+    EXPECT_EQ(e.listing(), std::string(c.routine) + "\r\nLBL ADV" + kDigitsRoutineKeys)
+        << c.flags.size();
+  }
+}
+
 // 5 variables from register 4, 3 DATA items, one array, default answers.
 TEST(PreambleTest, DefaultAnswersPackTheAreas) {
   Pass2Env e("\n\n");
@@ -76,7 +107,7 @@ TEST(PreambleTest, DefaultAnswersPackTheAreas) {
             "1 SUM 9 7  ST* 9\r\n"
             " 9  STO  9\r\n"
             "RTN\r\n"
-            "LBL PRT ( CE + 1 3  ) STO 00 RTN\r\n"
+            "LBL PRT STO 00 1 3 SUM 00 RCL 00 RTN\r\n"
             "LBL ADV 3 2  STO 01 RTN\r\n"
             "LBL DSZ" +
                 std::string(kDigitsRoutineKeys));
@@ -176,7 +207,7 @@ TEST(PreambleTest, MovedDataAreaRaisesTheLastRegisterUsed) {
   EXPECT_EQ(e.row(8), "Memory area for array A([ 13 ]?");
   const std::string l = e.listing();
   EXPECT_EQ(l.substr(0, 21), "LBL E' 5 0  STO  50\r\n");
-  EXPECT_NE(l.find("LBL PRT ( CE + 1 3  ) STO 00 RTN\r\nLBL ADV 5 3  STO 01 RTN\r\n"),
+  EXPECT_NE(l.find("LBL PRT STO 00 1 3 SUM 00 RCL 00 RTN\r\nLBL ADV 5 3  STO 01 RTN\r\n"),
             std::string::npos);
   EXPECT_EQ(e.s().last_register_used, 53);
 }
@@ -192,8 +223,8 @@ TEST(PreambleTest, MovedArrayRaisesTheLastRegisterUsed) {
   EXPECT_EQ(e.s().ArrayBaseTable(2), "24");
   EXPECT_EQ(e.s().last_register_used, 99);
   EXPECT_EQ(e.listing(),
-            "LBL PRT ( CE + 8 0  ) STO 00 RTN\r\n"
-            "LBL ADV ( CE + 2 4  ) STO 00 RTN\r\n"
+            "LBL PRT STO 00 8 0 SUM 00 RCL 00 RTN\r\n"
+            "LBL ADV STO 00 2 4 SUM 00 RCL 00 RTN\r\n"
             "LBL DSZ 9 9  STO 01 RTN\r\n"
             "LBL WRT" +
                 std::string(kDigitsRoutineKeys));
@@ -207,7 +238,7 @@ TEST(PreambleTest, ArrayBaseThatIsNoIntegerIsAskedAgain) {
   EXPECT_EQ(e.row(1), "Memory area for array A([ 4 ]? X1");
   EXPECT_EQ(e.row(2), "Memory area for array A([ 4 ]? 2.5");
   EXPECT_EQ(e.row(3), "Memory area for array A([ 4 ]? 20");
-  EXPECT_EQ(e.row(4), "LBL PRT ( CE + 2 0  ) STO 00 RTN");
+  EXPECT_EQ(e.row(4), "LBL PRT STO 00 2 0 SUM 00 RCL 00 RTN");
   EXPECT_EQ(e.s().ArrayBaseTable(1), "20");
   EXPECT_EQ(e.s().last_register_used, 30);
 }
@@ -234,7 +265,7 @@ TEST(PreambleTest, NegativeAnswersAreAskedAgain) {
             "1 SUM 5 7  ST* 5\r\n"
             " 5  STO  5\r\n"
             "RTN\r\n"
-            "LBL PRT ( CE + 7  ) STO 00 RTN\r\n"
+            "LBL PRT STO 00 7 SUM 00 RCL 00 RTN\r\n"
             "LBL ADV 9  STO 01 RTN\r\n"
             "LBL DSZ" +
                 std::string(kDigitsRoutineKeys));
@@ -259,8 +290,8 @@ TEST(PreambleTest, RegistersPastWhatAnAnswerCanNameEndTheRun) {
       // The packed default of B would be 32768.
       {"A(32763) fills the registers up to 32767",
        4, 0, 0, {{"32763", "-1"}, {"1", "-1"}}, "\n\n",
-       {"Memory area for array A([ 4 ]?", "LBL PRT ( CE + 4  ) STO 00 RTN", "^ TRANSLATION ERROR"},
-       "LBL PRT ( CE + 4  ) STO 00 RTN\r\n"},
+       {"Memory area for array A([ 4 ]?", "LBL PRT STO 00 4 SUM 00 RCL 00 RTN", "^ TRANSLATION ERROR"},
+       "LBL PRT STO 00 4 SUM 00 RCL 00 RTN\r\n"},
       // The register base answered 32767 and one array.
       {"base 32767 and an array", 32767, 0, 0, {{"10", "-1"}}, "\n",
        {"^ TRANSLATION ERROR"}, ""},
@@ -342,9 +373,9 @@ TEST(PreambleTest, ArraySizesAndRoutineLabels) {
   EXPECT_EQ(e.row(5), "Memory area for array D([ 35 ]?");
   EXPECT_EQ(e.s().last_register_used, 155);
   EXPECT_EQ(e.listing(),
-            "LBL PRT ( CE + 4  ) STO 00 RTN\r\n"
-            "LBL ADV ( CE + 2 4  ) STO 00 RTN\r\n"
-            "LBL DSZ ( CE + 3 5  ) STO 00 RTN\r\n"
+            "LBL PRT STO 00 4 SUM 00 RCL 00 RTN\r\n"
+            "LBL ADV STO 00 2 4 SUM 00 RCL 00 RTN\r\n"
+            "LBL DSZ STO 00 3 5 SUM 00 RCL 00 RTN\r\n"
             "LBL WRT 1 5 5  STO 01 RTN\r\n"
             "LBL =" +
                 std::string(kDigitsRoutineKeys));

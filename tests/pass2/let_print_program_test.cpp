@@ -13,7 +13,7 @@ namespace zyl59::test {
 namespace {
 
 const char* const kDigitsRoutine =
-    " ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN\r\n";
+    " STO 00 . 5 SUM 00 ( ( RCL 00 LOG / 2 + 1 ) INT * 2 ) RTN\r\n";
 
 std::string block(const std::string& line, const std::string& keys) {
   return "\r\n{BASIC line #" + line + "}\r\n" + keys;
@@ -38,8 +38,8 @@ TEST(LetProgramTest, TargetsFlagsJoinsAndDisplayRound) {
       "\n\n\n", "PROG /50");
   EXPECT_EQ(r.status, 0) << r.screen;
   EXPECT_EQ(r.listing,
-            "LBL PRT ( CE + 1 0  ) STO 00 RTN\r\n"
-            "LBL ADV 1 4  STO 01 RTN\r\n"
+            "LBL PRT STO 00 1 0 SUM 00 RCL 00 RTN\r\n"
+            "LBL ADV 1 4  STO 01 INV STF 00 INV STF 01 RTN\r\n"
             "LBL DSZ" +
                 std::string(kDigitsRoutine) + block("10", "LBL A\r\nNOP\r\n") +
                 block("20", "NOP\r\n") +
@@ -56,10 +56,11 @@ TEST(LetProgramTest, TargetsFlagsJoinsAndDisplayRound) {
                       "(  0   ) STO 4\r\n") +
                 block("80", "STF 0\r\n") + block("90", "STF 1\r\n") +
                 block("100",
-                      "( ( (  1 3 1 4 +  1 5 1 6 / SBR DSZ INV LOG STO 02 ) * RCL 02 + . 5 ) INT "
-                      "CE  ) STO 8\r\n") +
+                      "( ( ( (  1 3 1 4 +  1 5 1 6 / SBR DSZ INV LOG STO 02 ) * RCL 02 + . 5 ) INT "
+                      "/ ( ( SBR DSZ / 2 - 5 ) STO 02 IXI + RCL 02 ) INV LOG ) INT  ) STO 8\r\n") +
                 block("110",
-                      "( ( ( RCL 8  +  4 4 / SBR DSZ INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE  ) "
+                      "( ( ( ( RCL 8  +  4 4 / SBR DSZ INV LOG STO 02 ) * RCL 02 + . 5 ) INT "
+                      "/ ( ( SBR DSZ / 2 - 5 ) STO 02 IXI + RCL 02 ) INV LOG ) INT  ) "
                       "STO 8\r\n") +
                 block("120", "(  1 3 0 0 1 4 ) STO 9\r\n") + block("130", "R/S\r\n"));
   EXPECT_EQ(r.state.rounding_sequence, " ");
@@ -94,7 +95,7 @@ TEST(PrintProgramTest, NumbersLabelsTextsTabAndImages) {
   const std::string using_x = "( RCL 5 ) PRT \r\nINV ENG INV FIX\r\n";
   EXPECT_EQ(
       r.listing,
-      "LBL PRT ( CE + 6  ) STO 00 RTN\r\n"
+      "LBL PRT STO 00 6 SUM 00 RCL 00 RTN\r\n"
       "LBL ADV 9  STO 01 RTN\r\n"
       "LBL DSZ" +
           std::string(kDigitsRoutine) + block("10", "LBL A\r\nNOP\r\n") +
@@ -164,18 +165,20 @@ TEST(LetPrintProgramTest, Kv4OptimizesAndReports) {
   EXPECT_EQ(r.status, 0) << r.text();
   EXPECT_FALSE(r.has_file("PROG.OPT"));
   EXPECT_EQ(r.file("PROG.SOA"),
-            "LBL PRT ( CE + 8 ) STO 00 RTN\r\n"
-            "LBL ADV 1 2 STO 01 RTN\r\n"
-            "LBL DSZ ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN\r\n" +
+            "LBL PRT STO 00 8 SUM 00 RCL 00 RTN\r\n"
+            "LBL ADV 1 2 STO 01 INV STF 00 RTN\r\n"
+            "LBL DSZ STO 00 . 5 SUM 00 ( ( RCL 00 LOG / 2 + 1 ) INT * 2 ) RTN\r\n" +
                 block("10", "LBL A\r\nNOP\r\n") + block("20", " 2 STO 04\r\n 2 STO 05\r\n") +
                 block("30", "OP 24\r\nRCL 04 STO 05\r\n") +
                 block("40", "( RCL 04 SBR PRT RCL 00 STO 03 ) ( RCL 05 * 2 ) ST* 03\r\n") +
                 block("50", "STF 00\r\n") +
                 block("60",
-                      "( ( ( 1 3 1 4 + 1 5 1 6 / SBR DSZ INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE "
+                      "( ( ( ( 1 3 1 4 + 1 5 1 6 / SBR DSZ INV LOG STO 02 ) * RCL 02 + . 5 ) INT "
+                      "/ ( ( SBR DSZ / 2 - 5 ) STO 02 IXI + RCL 02 ) INV LOG ) INT "
                       ") STO 07\r\n") +
                 block("70",
-                      "( ( ( RCL 07 + 4 4 / SBR DSZ INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE ) "
+                      "( ( ( ( RCL 07 + 4 4 / SBR DSZ INV LOG STO 02 ) * RCL 02 + . 5 ) INT "
+                      "/ ( ( SBR DSZ / 2 - 5 ) STO 02 IXI + RCL 02 ) INV LOG ) INT ) "
                       "STO 07\r\n") +
                 block("80", "1 3 6 4 OP 04 RCL 04 OP 06 OP 00\r\n") +
                 block("90", "RCL 07 OP 00 OP 01 RCL 07 OP 02 OP 05 OP 00\r\n") +
@@ -185,7 +188,7 @@ TEST(LetPrintProgramTest, Kv4OptimizesAndReports) {
   const std::string rule(62, '-');
   const std::string report = rule +
                              "\n Program                      : PROG"
-                             "\n Number of steps occupied     : 194"
+                             "\n Number of steps occupied     : 235"
                              "\n Partition for data registers : 2 OP 17 with 800 steps available."
                              "\n For program execution: [PGM 01 if in 'ZENTRAMOLUXIA' mode]"
                              "\n                        RAD CMS SBR ADV"

@@ -103,7 +103,8 @@ TEST(LetTest, DisplayRoundComesBeforeEveryStore) {
        round},
       {"10 LET C$ = A$ & B$",
        {"A$ B$ C$"},
-       "( ( ( RCL 10  + RCL 11  / SBR ADV INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE  ) EE INV EE "
+       "( ( ( ( RCL 10  + RCL 11  / SBR ADV INV LOG STO 02 ) * RCL 02 + . 5 ) INT "
+       "/ ( ( SBR ADV / 2 - 5 ) STO 02 IXI + RCL 02 ) INV LOG ) INT  ) EE INV EE "
        "STO 12\r\n",
        0,
        round},
@@ -173,13 +174,13 @@ TEST(LetTest, TypeCheck) {
 TEST(LetTest, TheCodeOfATextIsANumber) {
   run_cases({
       {"10 LET N = ASC(A$)", {"A$ N"},
-       "( ( RCL 10 ) ( CE / ( SBR ADV - 2 ) INV LOG ) INT  ) STO 11\r\n"},
+       "( ( RCL 10 ) STO 00 ( RCL 00 / ( SBR ADV - 2 ) INV LOG ) INT  ) STO 11\r\n"},
       {"10 LET N = 2 * ASC(CHR$(A$))", {"A$ N"},
-       "(  2   * ( ( RCL 10 ) IXI INT ) ( CE / ( SBR ADV - 2 ) INV LOG ) INT  ) STO 11\r\n"},
+       "(  2   * ( ( RCL 10 ) IXI INT ) STO 00 ( RCL 00 / ( SBR ADV - 2 ) INV LOG ) INT  ) STO 11\r\n"},
       {"10 LET A$ = ASC(A$)", {"A$"},
-       "( ( RCL 10 ) ( CE / ( SBR ADV - 2 ) INV LOG ) INT  ) STO 10\r\n"},
+       "( ( RCL 10 ) STO 00 ( RCL 00 / ( SBR ADV - 2 ) INV LOG ) INT  ) STO 10\r\n"},
       {"10 LET N = ASC(A$) + B$", {"A$ N B$"},
-       "( ( RCL 10 ) ( CE / ( SBR ADV - 2 ) INV LOG ) INT  + RCL 12  ) STO 11\r\n", 1},
+       "( ( RCL 10 ) STO 00 ( RCL 00 / ( SBR ADV - 2 ) INV LOG ) INT  + RCL 12  ) STO 11\r\n", 1},
   });
 }
 
@@ -269,7 +270,8 @@ TEST(LetTest, LaterTargetsTakeTheFirstTargetsValueWhenTheRightHandSideNamesOne) 
        "( RCL 12  +  1   ) EE INV EE STO 12\r\nRCL 12 EE INV EE STO 13\r\n", 0, " EE INV EE "},
       {"10 LET A$ = B$ = A$ & \"X\"",
        {"A$ B$"},
-       "( ( ( RCL 10  +  4 4 / SBR ADV INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE  ) STO 10\r\n"
+       "( ( ( ( RCL 10  +  4 4 / SBR ADV INV LOG STO 02 ) * RCL 02 + . 5 ) INT "
+       "/ ( ( SBR ADV / 2 - 5 ) STO 02 IXI + RCL 02 ) INV LOG ) INT  ) STO 10\r\n"
        "RCL 10 STO 11\r\n"},
       // The first target an element: the display still holds the value
       // it stored.
@@ -297,23 +299,29 @@ TEST(LetTest, JoinKeysConcatenate) {
   run_cases({
       {"10 LET C$ = A$ & B$",
        {"A$ B$ C$"},
-       "( ( ( RCL 10  + RCL 11  / SBR ADV INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE  ) STO 12\r\n"},
+       "( ( ( ( RCL 10  + RCL 11  / SBR ADV INV LOG STO 02 ) * RCL 02 + . 5 ) INT "
+       "/ ( ( SBR ADV / 2 - 5 ) STO 02 IXI + RCL 02 ) INV LOG ) INT  ) STO 12\r\n"},
       {"10 LET C$ = \"AB\" & \"CD\"",
        {"A$ B$ C$"},
-       "( ( (  1 3 1 4 +  1 5 1 6 / SBR ADV INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE  ) STO "
+       "( ( ( (  1 3 1 4 +  1 5 1 6 / SBR ADV INV LOG STO 02 ) * RCL 02 + . 5 ) INT "
+       "/ ( ( SBR ADV / 2 - 5 ) STO 02 IXI + RCL 02 ) INV LOG ) INT  ) STO "
        "12\r\n"},
       // With one array the digit-count routine is labelled DSZ.
       {"10 LET A$(I) = B$ & \"X\"",
        {"I B$", {"A$( 10 -1"}},
-       "( ( RCL 10 ) SBR PRT RCL 00 STO 03 ) ( ( ( RCL 11  +  4 4 / SBR DSZ INV LOG STO 02 ) * "
-       "RCL 02 + . 5 ) INT CE  ) ST* 03 \r\n"},
+       "( ( RCL 10 ) SBR PRT RCL 00 STO 03 ) ( ( ( ( RCL 11  +  4 4 / SBR DSZ INV LOG STO 02 ) * "
+       "RCL 02 + . 5 ) INT "
+       "/ ( ( SBR DSZ / 2 - 5 ) STO 02 IXI + RCL 02 ) INV LOG ) INT  ) ST* 03 \r\n"},
       {"10 LET A$ = B$ = \"A\" & C$",
        {"A$ B$ C$"},
-       "( ( (  1 3 + RCL 12  / SBR ADV INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE  ) STO 10\r\n"
-       "( ( (  1 3 + RCL 12  / SBR ADV INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE  ) STO 11\r\n"},
+       "( ( ( (  1 3 + RCL 12  / SBR ADV INV LOG STO 02 ) * RCL 02 + . 5 ) INT "
+       "/ ( ( SBR ADV / 2 - 5 ) STO 02 IXI + RCL 02 ) INV LOG ) INT  ) STO 10\r\n"
+       "( ( ( (  1 3 + RCL 12  / SBR ADV INV LOG STO 02 ) * RCL 02 + . 5 ) INT "
+       "/ ( ( SBR ADV / 2 - 5 ) STO 02 IXI + RCL 02 ) INV LOG ) INT  ) STO 11\r\n"},
       {"10 LET A = B$ & C$",
        {"A B$ C$"},
-       "( ( ( RCL 11  + RCL 12  / SBR ADV INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE  ) STO 10\r\n",
+       "( ( ( ( RCL 11  + RCL 12  / SBR ADV INV LOG STO 02 ) * RCL 02 + . 5 ) INT "
+       "/ ( ( SBR ADV / 2 - 5 ) STO 02 IXI + RCL 02 ) INV LOG ) INT  ) STO 10\r\n",
        1},
   });
 }
@@ -357,8 +365,9 @@ TEST(LetTest, ElementTargetWaitsOnTheStackWhenTheRightHandSideWritesRegister3) {
        "( ( RCL 10 ) SBR PRT RCL 00 OP 21 ST* 01 ) ( ( RCL 11 ) SBR A  ) X:T RC* 01 OP 31 STO 03 "
        "X:T ST* 03 \r\nSTO 12\r\n"},
       {"10 LET A$(I) = B$ & CHR$(FNA(J))", r3,
-       "( ( RCL 10 ) SBR ADV RCL 00 OP 21 ST* 01 ) ( ( ( RCL 13  + ( ( RCL 11 ) SBR A ) IXI INT "
-       " / SBR WRT INV LOG STO 02 ) * RCL 02 + . 5 ) INT CE  ) X:T RC* 01 OP 31 STO 03 X:T ST* 03 "
+       "( ( RCL 10 ) SBR ADV RCL 00 OP 21 ST* 01 ) ( ( ( ( RCL 13  + ( ( RCL 11 ) SBR A ) IXI INT "
+       " / SBR WRT INV LOG STO 02 ) * RCL 02 + . 5 ) INT "
+       "/ ( ( SBR WRT / 2 - 5 ) STO 02 IXI + RCL 02 ) INV LOG ) INT  ) X:T RC* 01 OP 31 STO 03 X:T ST* 03 "
        "\r\n"},
       // The push of the address counts toward the function stack, which
       // ends at register 99: 94 is the last register used.
@@ -412,8 +421,9 @@ TEST(LetTest, SeveralTargetsTakeOneValueComputedOnce) {
        "( ( RCL 10 ) SBR PRT RCL 00 STO 03 ) ( ( RCL 11 ) SBR A  ) ST* 03 STO 02\r\n"
        "( ( RCL 11 ) SBR PRT RCL 00 STO 03 ) RCL 02 ST* 03 \r\n"},
       {"10 LET B$ = A$(I) = \"A\" & CHR$(FNA(J))", 0,
-       "( ( (  1 3 + ( ( RCL 11 ) SBR A ) IXI INT  / SBR WRT INV LOG STO 02 ) * RCL 02 + . 5 ) "
-       "INT CE  ) STO 13\r\n( ( RCL 10 ) SBR ADV RCL 00 STO 03 ) RCL 13 ST* 03 \r\n"},
+       "( ( ( (  1 3 + ( ( RCL 11 ) SBR A ) IXI INT  / SBR WRT INV LOG STO 02 ) * RCL 02 + . 5 ) "
+       "INT / ( ( SBR WRT / 2 - 5 ) STO 02 IXI + RCL 02 ) INV LOG ) INT  ) STO 13\r\n"
+       "( ( RCL 10 ) SBR ADV RCL 00 STO 03 ) RCL 13 ST* 03 \r\n"},
       // A later subscript's call may change C: the value waits in register
       // 2, or on the function stack where the call may write register 2.
       {"10 LET B = A(FNA(I)) = C", 0,

@@ -98,7 +98,7 @@ TEST_F(ListingTest, ListingOfAThreeLineProgram) {
   translate_line(run());
   EXPECT_EQ(listing(),
             "LBL PRT 3  STO 01 RTN\r\n"
-            "LBL ADV ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN\r\n"
+            "LBL ADV STO 00 . 5 SUM 00 ( ( RCL 00 LOG / 2 + 1 ) INT * 2 ) RTN\r\n"
             "\r\n"
             "{BASIC line #10}\r\n"
             "LBL A\r\n"

@@ -279,17 +279,18 @@ TEST(PendingParenthesesTest, SupportRoutinesOpenTheirOwn) {
   ASSERT_EQ(r.status, 0) << r.screen;
   const RunState& s = r.state;
   EXPECT_EQ(s.LabelDepthTable(10), 0);  // E'
-  EXPECT_EQ(s.LabelDepthTable(91), 1);  // PRT: ( CE + base ) STO 00
-  EXPECT_EQ(s.LabelDepthTable(90), 1);  // ADV
+  EXPECT_EQ(s.LabelDepthTable(91), 0);  // PRT: STO 00 base SUM 00 RCL 00
+  EXPECT_EQ(s.LabelDepthTable(90), 0);  // ADV
   EXPECT_EQ(s.LabelDepthTable(89), 0);  // DSZ
-  EXPECT_EQ(s.LabelDepthTable(88), 4);  // WRT: ( ( ( ( CE + . 5 ) LOG ...
-  EXPECT_EQ(s.LabelOperationTable(91), 1);  // PRT: +
+  EXPECT_EQ(s.LabelDepthTable(88), 2);  // WRT: STO 00 . 5 SUM 00 ( ( RCL 00 LOG ...
+  EXPECT_EQ(s.LabelOperationTable(91), 0);  // PRT
+  EXPECT_EQ(s.LabelOperationTable(90), 0);  // ADV
   EXPECT_EQ(s.LabelOperationTable(89), 0);  // DSZ
-  EXPECT_EQ(s.LabelOperationTable(88), 1);  // WRT: +, then "/" and "*" after ")"
+  EXPECT_EQ(s.LabelOperationTable(88), 1);  // WRT: "/", then "+" completes it, "*" after ")"
   EXPECT_EQ(s.LabelWriteTable(10), 0);      // E': its own DATA registers
   EXPECT_EQ(s.LabelWriteTable(91), 0);      // PRT: register 0
   EXPECT_EQ(s.LabelWriteTable(89), written_register_bit(1));  // DSZ: STO 01
-  EXPECT_EQ(s.LabelWriteTable(88), 0);
+  EXPECT_EQ(s.LabelWriteTable(88), 0);                        // WRT: register 0
   // None calls a routine or fills the function stack.
   for (int slot : {10, 88, 89, 90, 91}) {
     EXPECT_EQ(s.LabelCallTable(slot), 0) << slot;
@@ -356,6 +357,55 @@ TEST(PendingParenthesesTest, UserFunctionsHoldOperationsAndWriteRegisters) {
   EXPECT_EQ(s.LabelCallTable(14), 1);
 }
 
+// The text of a line's block in a listing, up to the next header.
+std::string block_text(const std::string& listing, const std::string& line) {
+  const std::string header = "{BASIC line #" + line + "}";
+  const std::size_t start = listing.find(header);
+  if (start == std::string::npos) {
+    return "";
+  }
+  const std::size_t end = listing.find("{BASIC line #", start + header.size());
+  return listing.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// ASC and the digit-count routine keep their operand in register 0, which
+// no statement holds across a call: FNA, whose body calls them, writes no
+// register that a holder keeps, so SWAP's first address stays in register
+// 2 (lines 70 and 100, ASC called directly); FNJ's join writes register 2,
+// so line 80's first address waits on the function stack, while the
+// element target of line 90 keeps register 3. Labels: FNA B, FNJ C.
+TEST(PendingParenthesesTest, RoutinesOfTextsWriteWhatTheHoldersSee) {
+  const auto r = compile_in_process(
+      "10 DIM A(3)\r\n"
+      "20 DEF FNA(X) = ASC(\"E\") + X\r\n"
+      "30 DEF FNJ(X)\r\n"
+      "40 LET T$ = \"A\" & \"B\"\r\n"
+      "50 LET FNJ = X\r\n"
+      "60 FNEND\r\n"
+      "70 SWAP A(1), A(FNA(1))\r\n"
+      "80 SWAP A(1), A(FNJ(1))\r\n"
+      "90 LET A(1) = FNJ(2) + ASC(\"F\")\r\n"
+      "100 SWAP A(1), A(ASC(\"A\"))\r\n"
+      "110 END\r\n",
+      "\n\n\n\n");
+  ASSERT_EQ(r.status, 0) << r.screen;
+  EXPECT_EQ(r.state.LabelWriteTable(12), 0);                        // FNA
+  EXPECT_EQ(r.state.LabelWriteTable(13), written_register_bit(2));  // FNJ
+  const struct {
+    const char* line;
+    const char* held;
+  } cases[] = {
+      {"70", " SBR PRT RCL 00 STO 02 "},
+      {"80", " SBR PRT RCL 00 OP 21 ST* 01 "},
+      {"90", " SBR PRT RCL 00 STO 03 "},
+      {"100", " SBR PRT RCL 00 STO 02 "},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NE(block_text(r.listing, c.line).find(c.held), std::string::npos)
+        << c.line << "\n" << r.listing;
+  }
+}
+
 // A function that clears all registers called where nothing is held: the
 // lines keep their keys (pass two's listing). Labels: FNC A, FNB B;
 // register of B 10.
@@ -390,17 +440,17 @@ TEST(PendingParenthesesTest, ClearingCallsWhereNothingIsHeldPass) {
 // line) and writes no keys; its header and label stay.
 TEST(PendingParenthesesTest, RefusedLines) {
   const RefusedLine cases[] = {
-      {"the digit-count routine of ASC opens 4 on top of 6",
-       {"10 LET A = 1", "20 LET B = ABS((ABS(ASC(\"E\")) + 0.5) ^ 9)", "30 END"},
-       "20 LET B = ABS((ABS(ASC(\"E\")) + 0.5) ^ 9)",
+      {"the digit-count routine of ASC opens 2 on top of 8",
+       {"10 LET A = 1", "20 LET B = ABS((ABS(((ASC(\"E\")))) + 0.5) ^ 9)", "30 END"},
+       "20 LET B = ABS((ABS(((ASC(\"E\")))) + 0.5) ^ 9)",
        ""},
       {"the LET's own bracket and nine more",
        {"10 LET A = 1", "20 LET B = (((((((((12)))))))))", "30 END"},
        "20 LET B = (((((((((12)))))))))",
        ""},
-      {"a join's right operand calls the digit-count routine at 6",
-       {"10 LET A = 1", "20 LET C$ = \"AB\" & CHR$(ASC(\"E\"))", "30 END"},
-       "20 LET C$ = \"AB\" & CHR$(ASC(\"E\"))",
+      {"a join's right operand calls the digit-count routine at 8",
+       {"10 LET A = 1", "20 LET C$ = \"AB\" & CHR$((ASC(\"E\")))", "30 END"},
+       "20 LET C$ = \"AB\" & CHR$((ASC(\"E\")))",
        ""},
       {"a one-line function opening 3 called at 7",
        {"10 LET A = 1", "20 DEF FNB(X) = ((X + 10))", "30 LET D = ((((((FNB(1)))))))",
@@ -496,12 +546,14 @@ TEST(PendingParenthesesTest, ARefusedStatementKeepsItsOtherEffects) {
 // Nine at once pass, ten do not. FNB opens 3 ("( RCL 10 + 1 0 )" keeps its
 // brackets); RND's own "( 1 )" is gone after pass three, so line 40 calls
 // the library's DMS, which opens 3 of its own, with 6 pending, line 45
-// with 7. Registers: FNBX 10, X 11, B 12, E 13, R 14, FNCY 15, Y 16; the
-// stack set-up routine loads 16.
+// with 7. Line 20 calls the digit-count routine, which opens 2, with 7
+// pending (LET, two ABS, two brackets, two of ASC's keys). Registers:
+// FNBX 10, X 11, B 12, E 13, R 14, FNCY 15, Y 16; the stack set-up routine
+// loads 16.
 const std::vector<std::string> kBoundary = {
     "10 DEF FNB(X) = ((X + 10))",
-    "20 LET B = ABS(ABS(ASC(\"E\")) ^ 9)",
-    "25 LET B = ABS((ABS(ASC(\"E\")) + 0.5) ^ 9)",
+    "20 LET B = ABS(ABS(((ASC(\"E\")))) ^ 9)",
+    "25 LET B = ABS((ABS(((ASC(\"E\")))) + 0.5) ^ 9)",
     "30 LET E = (((((FNB(1))))))",
     "35 LET E = ((((((FNB(1)))))))",
     "40 LET R = (((((RND(1))))))",
@@ -534,11 +586,11 @@ TEST(PendingParenthesesTest, Kv4CompilesNineAtOnce) {
   EXPECT_EQ(r.status, 0) << r.text();
   EXPECT_EQ(r.file("BOUNDS.SOA"),
             "LBL PRT 1 6 STO 01 RTN\r\n"
-            "LBL ADV ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN\r\n" +
+            "LBL ADV STO 00 . 5 SUM 00 ( ( RCL 00 LOG / 2 + 1 ) INT * 2 ) RTN\r\n" +
                 block("10", "LBL A\r\nSTO 10 ( ( ( RCL 10 + 1 0 ) ) ) RTN\r\n") +
                 block("20",
-                      "LBL B\r\n( ( ( ( 1 7 ) ( CE / ( SBR ADV - 2 ) INV LOG ) INT ) IXI Y^X 9 ) "
-                      "IXI ) STO 12\r\n") +
+                      "LBL B\r\n( ( ( ( ( ( 1 7 ) STO 00 ( RCL 00 / ( SBR ADV - 2 ) INV LOG ) INT ) ) ) "
+                      "IXI Y^X 9 ) IXI ) STO 12\r\n") +
                 block("30", "( ( ( ( ( ( 1 A ) ) ) ) ) ) STO 13\r\n") +
                 block("40", "( ( ( ( ( ( 1 PGM 15 SBR DMS ) ) ) ) ) ) STO 14\r\n") +
                 block("50", "LBL C\r\nSTO 15 RCL 15 RTN\r\n") + block("60", "R/S\r\n"));
@@ -546,7 +598,7 @@ TEST(PendingParenthesesTest, Kv4CompilesNineAtOnce) {
   const std::string report =
       rule +
       "\n Program                      : BOUNDS"
-      "\n Number of steps occupied     : 124"
+      "\n Number of steps occupied     : 127"
       "\n Partition for data registers : 3 OP 17 with 720 steps available."
       "\n WARNING: LINE 40 RUNS INTO DEF LINE 50 AND STOPS THERE !"
       "\n For program execution: [PGM 01 if in 'ZENTRAMOLUXIA' mode]"
@@ -572,7 +624,7 @@ TEST(PendingParenthesesTest, Kv4CompilesEightOperationsAtOnce) {
   EXPECT_EQ(r.status, 0) << r.text();
   EXPECT_EQ(r.file("EIGHT.SOA"),
             "LBL PRT 7 STO 01 RTN\r\n"
-            "LBL ADV ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN\r\n" +
+            "LBL ADV STO 00 . 5 SUM 00 ( ( RCL 00 LOG / 2 + 1 ) INT * 2 ) RTN\r\n" +
                 block("10", "LBL A\r\nSTO 4 ( 1 + 2 * RCL 04 Y^X 3 ) RTN\r\n") +
                 block("20", "LBL B\r\n( 1 + 2 * ( 1 + 2 * ( 1 + 2 * ( 1 + 2 * 1 ) ) ) ) STO 06\r\n") +
                 block("30", "( 1 + 2 * ( 1 + 2 * ( 1 + 1 A ) ) ) STO 07\r\n") +
@@ -591,18 +643,18 @@ TEST(PendingParenthesesTest, Kv4RefusesTenAtOnce) {
   EXPECT_FALSE(r.has_file("BOUNDS.OPT"));
   EXPECT_EQ(r.file("BOUNDS.SOA"),
             "LBL PRT 1 6  STO 01 RTN\r\n"
-            "LBL ADV ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN\r\n" +
+            "LBL ADV STO 00 . 5 SUM 00 ( ( RCL 00 LOG / 2 + 1 ) INT * 2 ) RTN\r\n" +
                 block("10", "LBL A\r\nSTO  10 (  (  ( RCL 10  +  1 0  ) )  ) RTN\r\n") +
                 block("20",
-                      "LBL B\r\n( ( ( (  1 7 ) ( CE / ( SBR ADV - 2 ) INV LOG ) INT ) IXI  Y^X  "
-                      "9  ) IXI  ) STO 12\r\n") +
+                      "LBL B\r\n( ( (  (  ( (  1 7 ) STO 00 ( RCL 00 / ( SBR ADV - 2 ) INV LOG ) INT ) ) ) "
+                      "IXI  Y^X  9  ) IXI  ) STO 12\r\n") +
                 block("25", "") + block("30", "(  (  (  (  (  ( (  1  ) SBR A ) ) ) ) )  ) STO 13\r\n") +
                 block("35", "") +
                 block("40", "(  (  (  (  (  ( (  1  ) PGM 15 SBR DMS ) ) ) ) )  ) STO 14\r\n") +
                 block("45", "") +
                 block("50", "LBL C\r\nSTO  15 ( RCL 15  ) RTN\r\n") + block("60", "R/S\r\n"));
   const std::string text = r.text();
-  for (const char* line : {"25 LET B = ABS((ABS(ASC(\"E\")) + 0.5) ^ 9)",
+  for (const char* line : {"25 LET B = ABS((ABS(((ASC(\"E\")))) + 0.5) ^ 9)",
                            "35 LET E = ((((((FNB(1)))))))",
                            "45 LET R = ((((((RND(1)))))))"}) {
     EXPECT_NE(text.find(std::string(line) + "\n^ TRANSLATION ERROR\n"), std::string::npos)

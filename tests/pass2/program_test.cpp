@@ -16,7 +16,7 @@ namespace zyl59::test {
 namespace {
 
 const char* const kDigitsRoutineKeys =
-    " ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN\r\n";
+    " STO 00 . 5 SUM 00 ( ( RCL 00 LOG / 2 + 1 ) INT * 2 ) RTN\r\n";
 
 // Pass two over PROG.BAS; the tables must already hold what pass one found.
 class PassTwoRun {
@@ -80,8 +80,8 @@ TEST(PassTwoRunTest, DataArraysAndTheirQuestions) {
             "1 SUM 4 2  +/- ST* 4\r\n"
             " 4  STO  4\r\n"
             "RTN\r\n"
-            "LBL PRT ( CE + 8  ) STO 00 RTN\r\n"
-            "LBL ADV ( CE + 4 0  ) STO 00 RTN\r\n"
+            "LBL PRT STO 00 8 SUM 00 RCL 00 RTN\r\n"
+            "LBL ADV STO 00 4 0 SUM 00 RCL 00 RTN\r\n"
             "LBL DSZ 5 4  STO 01 RTN\r\n"
             "LBL WRT" +
                 std::string(kDigitsRoutineKeys) +
@@ -100,11 +100,11 @@ TEST(PassTwoRunTest, DataArraysAndTheirQuestions) {
       " 4  STO  4",
       "RTN",
       "Memory area for array A([ 8 ]?",
-      "LBL PRT ( CE + 8  ) STO 00 RTN",
+      "LBL PRT STO 00 8 SUM 00 RCL 00 RTN",
       "Memory area for array B([ 12 ]? 40",
-      "LBL ADV ( CE + 4 0  ) STO 00 RTN",
+      "LBL ADV STO 00 4 0 SUM 00 RCL 00 RTN",
       "LBL DSZ 5 4  STO 01 RTN",
-      "LBL WRT ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN",
+      "LBL WRT STO 00 . 5 SUM 00 ( ( RCL 00 LOG / 2 + 1 ) INT * 2 ) RTN",
       "===============================",
       "LAST REGISTER USED ==> 54",
       "   plus  2-var functions stack",
@@ -203,8 +203,8 @@ TEST(CompileRunTest, DataAndArraysWithTheirQuestions) {
             "1 SUM 4 1  EE 5  INV EE ST* 4\r\n"
             " 4  STO  4\r\n"
             "RTN\r\n"
-            "LBL PRT ( CE + 9  ) STO 00 RTN\r\n"
-            "LBL ADV ( CE + 1 3  ) STO 00 RTN\r\n"
+            "LBL PRT STO 00 9 SUM 00 RCL 00 RTN\r\n"
+            "LBL ADV STO 00 1 3 SUM 00 RCL 00 RTN\r\n"
             "LBL DSZ 2 7  STO 01 RTN\r\n"
             "LBL WRT" +
                 std::string(kDigitsRoutineKeys) +
@@ -218,11 +218,11 @@ TEST(CompileRunTest, DataAndArraysWithTheirQuestions) {
             std::string::npos);
   EXPECT_NE(r.screen.find("RTN\n"
                           "Memory area for array A([ 9 ]?\n"
-                          "LBL PRT ( CE + 9  ) STO 00 RTN\n"
+                          "LBL PRT STO 00 9 SUM 00 RCL 00 RTN\n"
                           "Memory area for array B([ 13 ]?\n"
-                          "LBL ADV ( CE + 1 3  ) STO 00 RTN\n"
+                          "LBL ADV STO 00 1 3 SUM 00 RCL 00 RTN\n"
                           "LBL DSZ 2 7  STO 01 RTN\n"
-                          "LBL WRT ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN\n"
+                          "LBL WRT STO 00 . 5 SUM 00 ( ( RCL 00 LOG / 2 + 1 ) INT * 2 ) RTN\n"
                           "===============================\n"
                           "LAST REGISTER USED ==> 27\n"),
             std::string::npos);

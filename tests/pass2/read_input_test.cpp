@@ -62,14 +62,16 @@ TEST(ReadInputKeysTest, EveryItemIsOneLine) {
        "1 SUM 15 ( RCL 10 )  SBR PRT RC* 15 ST* 00\r\n"
        "1 SUM 15  RC* 15 STO 14\r\n",
        3},
-      {"10 INPUT X", "R/S STO 12\r\n", 0},
-      {"10 INPUT A(I)", "( RCL 10 )  SBR PRT R/S ST* 00\r\n", 0},
+      // INV EE after the stop ends the scientific display of a value typed
+      // with EE, before the store.
+      {"10 INPUT X", "R/S INV EE STO 12\r\n", 0},
+      {"10 INPUT A(I)", "( RCL 10 )  SBR PRT R/S INV EE ST* 00\r\n", 0},
       // The prompt and its ";" write nothing.
-      {"10 INPUT \"VALUE\";X", "R/S STO 12\r\n", 0},
-      {"10 INPUT \"VALUE\",X,Y", "R/S STO 12\r\nR/S STO 13\r\n", 0},
+      {"10 INPUT \"VALUE\";X", "R/S INV EE STO 12\r\n", 0},
+      {"10 INPUT \"VALUE\",X,Y", "R/S INV EE STO 12\r\nR/S INV EE STO 13\r\n", 0},
       // The subscript is everything between "A(" and its ")".
-      {"10 INPUT A(I+1)", "( RCL 10  +  1  )  SBR PRT R/S ST* 00\r\n", 0},
-      {"10 INPUT A(A(I))", "( ( RCL 10 ) SBR PRT RC* 00 )  SBR PRT R/S ST* 00\r\n", 0},
+      {"10 INPUT A(I+1)", "( RCL 10  +  1  )  SBR PRT R/S INV EE ST* 00\r\n", 0},
+      {"10 INPUT A(A(I))", "( ( RCL 10 ) SBR PRT RC* 00 )  SBR PRT R/S INV EE ST* 00\r\n", 0},
   }, declare_program);
 }
 
@@ -106,7 +108,7 @@ TEST(ReadInputKeysTest, PointerAdvancesAfterASubscriptThatCallsAMultiLineFunctio
        "( RCL 10  + ( RCL 11 ) SBR A )  SBR PRT 1 SUM 15  RC* 15 ST* 00\r\n",
        2},
       {"10 READ A(FNO(I))", "1 SUM 15 ( ( RCL 10 ) SBR C )  SBR PRT RC* 15 ST* 00\r\n", 1},
-      {"10 INPUT A(FNM(I))", "( ( RCL 10 ) SBR A )  SBR PRT R/S ST* 00\r\n", 0},
+      {"10 INPUT A(FNM(I))", "( ( RCL 10 ) SBR A )  SBR PRT R/S INV EE ST* 00\r\n", 0},
   }, declare_program_with_functions);
   // The item's kind is still checked: item 1 is a number.
   Pass2Env e;
@@ -143,8 +145,8 @@ TEST_F(ReadInputTest, TwoParameterCallInsideASubscript) {
 
 TEST_F(ReadInputTest, InputOfATwoDimensionalElementAndASecondItem) {
   EXPECT_EQ(translate_one(*this, "10 INPUT B(I+1,J);Y"),
-            "(  ( RCL 10  +  1   ) * 6 +  ( RCL 11 )  )  SBR ADV R/S ST* 00\r\n"
-            "R/S STO 13\r\n");
+            "(  ( RCL 10  +  1   ) * 6 +  ( RCL 11 )  )  SBR ADV R/S INV EE ST* 00\r\n"
+            "R/S INV EE STO 13\r\n");
   EXPECT_EQ(s().error_count, 0);
 }
 
@@ -213,7 +215,7 @@ TEST_F(ReadInputTest, ParameterInsideAFunctionBody) {
   s().first_parameter_name = "X";
   s().in_function_flag = kTrue;
   EXPECT_EQ(hidden, 15);
-  EXPECT_EQ(translate_one(*this, "10 INPUT X"), "R/S STO 15\r\n");
+  EXPECT_EQ(translate_one(*this, "10 INPUT X"), "R/S INV EE STO 15\r\n");
 }
 
 }  // namespace

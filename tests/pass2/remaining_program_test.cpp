@@ -59,7 +59,7 @@ TEST(RemainingProgramTest, Kv4RunsToTheCompilationReport) {
        "RAD CMS SBR ADV E' [to initialize DATA]"},
       // Started at line 10, the program runs through the DIM of line 20
       // into the first function's RTN.
-      {"FUNCSWAP", " Number of steps occupied     : 300",
+      {"FUNCSWAP", " Number of steps occupied     : 320",
        " Partition for data registers : 4 OP 17 with 640 steps available.",
        " WARNING: LINE 20 RUNS INTO DEF LINE 30 AND STOPS THERE !\n", "RAD CMS SBR DSZ"},
   };
