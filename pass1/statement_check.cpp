@@ -268,7 +268,10 @@ void classify_statement(Run& r) {
     check_change_statement(r);
   }
   if (keyword == ":") {
+    // An image holds characters, not names or numbers: nothing of it is
+    // scanned.
     check_image_statement(r);
+    return;
   }
   if (!check_complete_form(r)) {
     return;

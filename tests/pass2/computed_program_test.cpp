@@ -79,6 +79,12 @@
 //   label, loaded quarter or image of the caller (a number printed alone,
 //   the first item of a text line, a LET), it prints HI before the
 //   caller's line each time: HI, 6, HI, "    B   AB", HI and Y= 10.
+// IMAGES: images of other characters than "#" count each character as
+//   written, the blank in line 95 left out: minus signs (FIX 4, not FIX 9
+//   as when "--" was taken for a change of sign), "**" and "*-" before
+//   "^^^" (ENG FIX 7), letters from the first character on (FIX 8),
+//   digits with a comma (FIX 5), "$" before a minus (FIX 6). X = 1.5
+//   prints 1.5000, 1.5000000 00, 1.50000000, 1.50000 and 1.500000.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -145,6 +151,8 @@ TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {
        " Partition for data registers : 4 OP 17 with 640 steps available.", "RAD CMS SBR ADV"},
       {"PRINTFN", "\n\n", " Number of steps occupied     : 124",
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
+      {"IMAGES", "\n\n", " Number of steps occupied     : 94",
+       " Partition for data registers : 1 OP 17 with 880 steps available.", "RAD CMS SBR PRT"},
   };
   const std::string indent(24, ' ');
   for (const Report& rep : reports) {
