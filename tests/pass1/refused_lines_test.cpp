@@ -416,6 +416,25 @@ TEST(RefusedLinesKv4Test, FormsThatStayAcceptedKeepTheirKeys) {
                 block("170", "NOP\r\n") + block("180", "R/S\r\n"));
 }
 
+// The real kv4 to the optimized listing: lines out of the order of their
+// numbers stay accepted and keep the order of the file; a jump goes to the
+// line its number names. The labels follow the numbers: line 5 is A, line
+// 10 (the entry point) B. A lives in register 4.
+TEST(RefusedLinesKv4Test, LinesOutOfOrderKeepTheOrderOfTheFile) {
+  Kv4Folder f;
+  f.write("PROG.BAS", crlf_lines({"10 LET A = 1", "30 PRINT A", "20 GOTO 5", "5 LET A = 2",
+                                  "40 END"}));
+  const auto r = f.run({"PROG", "/50"}, "\n\n");
+  EXPECT_EQ(r.status, 0) << r.text();
+  EXPECT_EQ(r.file("PROG.SOA"),
+            "LBL PRT 4 STO 01 RTN\r\n"
+            "LBL ADV ( ( ( ( CE + . 5 ) LOG + 1 ) INT / 2 + . 5 ) INT * 2 ) RTN\r\n" +
+                block("10", "LBL B\r\n 1 STO 04\r\n") + block("30", "RCL 04 PRT\r\n") +
+                block("20", "GTO A\r\n") + block("5", "LBL A\r\n 2 STO 04\r\n") +
+                block("40", "R/S\r\n"));
+  EXPECT_NE(r.text().find("GTO B R/S"), std::string::npos) << r.text();
+}
+
 // The real kv4: a READ without DATA is a translation error on its line;
 // the report names the error instead of the program's figures.
 TEST(RefusedLinesKv4Test, ReadWithoutData) {
