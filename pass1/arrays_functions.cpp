@@ -41,6 +41,11 @@ bool is_plain_variable_name(const std::string& t) {
   });
 }
 
+// After an array name's letter: a digit or "$", up to its "(".
+bool is_array_name_character(char ch) {
+  return is_digit_char(static_cast<unsigned char>(ch)) || ch == '$';
+}
+
 // The position after the first "=" of the line, past the last token when
 // it has none.
 int after_equals(const RunState& s) {
@@ -174,8 +179,7 @@ int register_dim(Run& r, int p) {
   const unsigned char first = name.empty() ? 0 : static_cast<unsigned char>(name.front());
   bool good = is_upper_letter(first) || is_digit_char(first);
   for (std::size_t k = 1; good && k + 1 < name.size(); ++k) {
-    const unsigned char ch = static_cast<unsigned char>(name[k]);
-    good = is_digit_char(ch) || ch == '$';
+    good = is_array_name_character(name[k]);
   }
   // An array is declared once: a second DIM of it, or a DIM after its
   // first use has declared it, would lay out an area that no element uses.
@@ -269,6 +273,13 @@ void check_function_or_array(Run& r, int p) {
     if (array_number(s, t) != 0) {
       return;
     }
+    // A name that DIM could not declare either (a second letter, as in
+    // "PI(" or "AB(") is no array; a line refused already keeps its one
+    // report and declares the name as before.
+    if (t.size() == 3 && !is_array_name_character(t[1]) && s.error_number == -1) {
+      report_at_statement_column(r, kFunctionError);
+      return;
+    }
     if (t.size() < 4) {
       const int a = s.array_count + 1;
       s.ArrayTable(a, 0) = t;
@@ -339,8 +350,11 @@ bool check_def_statement(Run& r) {
   if (!one_line && closed && !nested) {
     s.function_body_number = f;
   }
+  // Two parameters of one name would be one register: the second
+  // argument's value would stand for both.
   const bool plain_parameters =
-      is_plain_variable_name(token(r, 4)) && (p == 5 || is_plain_variable_name(token(r, 6)));
+      is_plain_variable_name(token(r, 4)) &&
+      (p == 5 || (is_plain_variable_name(token(r, 6)) && token(r, 6) != token(r, 4)));
   if (!closed || nested || !plain_parameters) {
     report_at_statement_column(r, kFunctionError);
     return false;

@@ -48,7 +48,7 @@ void check_on_goto_statement(Run& r);
 bool check_for_statement(Run& r);
 bool check_next_statement(Run& r);
 bool check_while_statement(Run& r);
-void check_wend_statement(Run& r);
+bool check_wend_statement(Run& r);
 void check_change_statement(Run& r);
 void check_image_statement(Run& r);
 

@@ -33,6 +33,18 @@ void record_target(Run& r, const std::string& line) {
   record_jump_target(r);
 }
 
+// The innermost open WHILE opened inside the innermost open FOR: a NEXT
+// would close that FOR across the WHILE's loop.
+bool while_open_inside_for(const RunState& s) {
+  return s.while_depth >= 1 && s.WhileOpenForDepth(s.while_depth) >= s.for_depth;
+}
+
+// The innermost open FOR opened inside the innermost open WHILE: a WEND
+// would close that WHILE across the FOR's loop.
+bool for_open_inside_while(const RunState& s) {
+  return s.for_depth >= 1 && s.ForOpenWhileDepth(s.for_depth) >= s.while_depth;
+}
+
 }  // namespace
 
 bool same_line_number(std::string_view a, std::string_view b) {
@@ -118,6 +130,7 @@ bool check_for_statement(Run& r) {
   RunState& s = r.s;
   const int depth = s.for_depth + 1;
   s.ForStack(depth, 1) = token(r, 3);
+  s.ForOpenWhileDepth(depth) = s.while_depth;
   s.for_depth = depth;
   if (token(r, 4) != "=") {
     report_for_next_error(r);
@@ -138,14 +151,21 @@ bool check_for_statement(Run& r) {
   return true;
 }
 
-// A NEXT with no FOR open closes nothing and is reported.
+// A NEXT with no FOR open closes nothing and is reported. One that names
+// the innermost FOR while a WHILE opened inside that loop is still open
+// crosses the two loops: it closes its FOR and is reported.
 bool check_next_statement(Run& r) {
   RunState& s = r.s;
   if (s.for_depth < 1 || token(r, 3) != s.ForStack(s.for_depth, 1)) {
     report_for_next_error(r);
     return false;
   }
+  const bool crossed = while_open_inside_for(s);
   s.for_depth -= 1;
+  if (crossed) {
+    report_for_next_error(r);
+    return false;
+  }
   return true;
 }
 
@@ -156,6 +176,7 @@ bool check_while_statement(Run& r) {
   s.while_count += 1;
   if (s.while_depth >= 1) {
     s.WhileOrdinalStack(s.while_depth) = s.while_count;
+    s.WhileOpenForDepth(s.while_depth) = s.for_depth;
   }
   if (!has_relational_token(r) && !is_lone_flag_condition(r)) {
     report_while_wend_error(r);
@@ -166,16 +187,24 @@ bool check_while_statement(Run& r) {
 
 // A WEND that closes no WHILE is remembered for the end of the pass, where
 // it is reported even if a later WHILE left open brings the depth back to 0.
-void check_wend_statement(Run& r) {
+// One that closes its WHILE while a FOR opened inside that loop is still
+// open crosses the two loops: it closes its WHILE and is reported.
+bool check_wend_statement(Run& r) {
   RunState& s = r.s;
   if (s.while_depth >= 1) {
+    const bool crossed = for_open_inside_while(s);
     s.while_wend_ordinal = s.WhileOrdinalStack(s.while_depth);
     s.while_depth -= 1;
     s.wend_pending_flag = kTrue;
-    return;
+    if (crossed) {
+      report_while_wend_error(r);
+      return false;
+    }
+    return true;
   }
   s.while_depth -= 1;
   s.wend_excess_flag = kTrue;
+  return true;
 }
 
 void check_change_statement(Run& r) {

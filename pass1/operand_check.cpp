@@ -285,6 +285,12 @@ int check_for_operands(const Run& r) {
   return c.error_number(kForNextError);
 }
 
+// GOTO n and GOSUB n: the line named in digits, as IF and ON name theirs
+// (4E1 or 40. would look up a label no line carries).
+int check_jump_target(const Run& r) {
+  return is_digit_string(token(r, 3)) ? kNoError : kStatementError;
+}
+
 // ON selector GOTO n, n, ...: a selector and at least one line.
 int check_on_operands(const Run& r) {
   RangeCheck c(r);
@@ -487,6 +493,8 @@ void check_operand_ranges(Run& r) {
     number = check_for_operands(r);
   } else if (keyword == "ON") {
     number = check_on_operands(r);
+  } else if (keyword == "GOTO" || keyword == "GOSUB") {
+    number = check_jump_target(r);
   } else if (keyword == "DEF") {
     number = check_def_body(r);
   } else if (keyword == "READ" || keyword == "INPUT") {

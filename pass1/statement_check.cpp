@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pass1/checks.h"
 #include "pass1/pass1.h"
@@ -60,6 +61,18 @@ constexpr std::array<CompleteForm, 14> kCompleteForms = {{
 
 bool is_sign_token(const std::string& t) { return t == "-" || t == "+"; }
 
+// Whether a line before the current one, as the pass-one loop kept their
+// tokens, has the line number given.
+bool numbered_before(const RunState& s, std::string_view number) {
+  for (int k = 1; k < s.line_count && s.SourceTokenTable.in_range(k); ++k) {
+    const std::vector<std::string>& earlier = s.SourceTokenTable(k);
+    if (!earlier.empty() && same_line_number(earlier.front(), number)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // The position after the DATA item that starts at p: a number with an
 // optional sign before it, or a quoted text; 0 when no constant starts
 // there.
@@ -78,11 +91,17 @@ int data_item_end(const Run& r, int p) {
 
 void report_at_statement_column(Run& r, int number) { report_at(r, statement_column(r), number); }
 
+// A line number is digits only, and no earlier line has the same number
+// (10 and 010 are one): a jump to it would reach the first of them only.
 void check_line_number(Run& r) {
-  for (char ch : token(r, 1)) {
+  const std::string number = token(r, 1);
+  for (char ch : number) {
     if (!is_digit_char(static_cast<unsigned char>(ch))) {
       report_at(r, 1, kLineNumberError);
     }
+  }
+  if (is_digit_string(number) && numbered_before(r.s, number)) {
+    report_at(r, 1, kLineNumberError);
   }
 }
 
@@ -258,8 +277,8 @@ void classify_statement(Run& r) {
   if (keyword == "WHILE" && !check_while_statement(r)) {
     return;
   }
-  if (keyword == "WEND") {
-    check_wend_statement(r);
+  if (keyword == "WEND" && !check_wend_statement(r)) {
+    return;
   }
   if (keyword == "FNEND") {
     check_fnend_statement(r);
@@ -268,7 +287,10 @@ void classify_statement(Run& r) {
     check_change_statement(r);
   }
   if (keyword == ":") {
+    // An image holds characters, not names or numbers: nothing of it is
+    // scanned.
     check_image_statement(r);
+    return;
   }
   if (!check_complete_form(r)) {
     return;

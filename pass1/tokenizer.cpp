@@ -66,12 +66,15 @@ bool opens_operand(const Run& r, int i) {
          t == "TO" || t == "NOT";
 }
 
+// A print image: its characters are no expression, and the rewrites of
+// expressions leave them as written ("--", "**", "*-" and ".#" included),
+// so that the image's length and decimals are counted as written.
+bool is_image_line(const Run& r) { return token(r, 2) == ":"; }
+
 void insert_unary_zeros(Run& r) {
   RunState& s = r.s;
-  // A DATA list keeps its signs for the items; an image line keeps its
-  // image text as written.
-  const std::string keyword = token(r, 2);
-  if (keyword == "DATA" || keyword == ":") {
+  // A DATA list keeps its signs for the items.
+  if (token(r, 2) == "DATA") {
     return;
   }
   for (int i = 1; i < s.token_count; ++i) {
@@ -159,13 +162,9 @@ void change_signs(Run& r) {
   }
 }
 
-// A number written from its point gets its "0". An image line keeps its
-// image as written: ".###########" is an image, not a number.
+// A number written from its point gets its "0".
 void add_leading_zeros(Run& r) {
   RunState& s = r.s;
-  if (token(r, 2) == ":") {
-    return;
-  }
   for (int i = 1; i <= s.token_count; ++i) {
     s.scan_position = i;
     if (starts_with(s.TokenList(i), ".")) {
@@ -279,6 +278,9 @@ void join_relational(Run& r) {
 }
 
 void normalize_tokens(Run& r) {
+  if (is_image_line(r)) {
+    return;
+  }
   insert_unary_zeros(r);
   join_power_operators(r);
   change_signs(r);
@@ -287,6 +289,9 @@ void normalize_tokens(Run& r) {
 
 void check_string_operands(Run& r) {
   RunState& s = r.s;
+  if (is_image_line(r)) {
+    return;  // "$" in an image is a character of it, not a text
+  }
   for (int i = 3; i <= s.token_count; ++i) {
     s.scan_position = i;
     const std::string before = token(r, i - 1);

@@ -142,6 +142,12 @@ struct RunState {
   int image_count = 0;
   CheckedTable<std::string, 1, 50> WendExitTable;
   CheckedTable<int, 1, 10> WhileOrdinalStack;
+  // Pass one: per open WHILE (by WHILE depth) the FOR depth when it
+  // opened, and per open FOR (by FOR depth) the WHILE depth when it opened;
+  // a NEXT or WEND that would close a loop across an inner loop of the
+  // other kind still open is refused.
+  CheckedTable<int, 1, 10> WhileOpenForDepth;
+  CheckedTable<int, 1, 10> ForOpenWhileDepth;
   // ForStack fields 1..8 (loop variable, start first/last, limit first/last,
   // step first/last, loop-top line) and the FOR line text per depth.
   CheckedTable2<std::string, 1, 10, 1, 8> ForStack;

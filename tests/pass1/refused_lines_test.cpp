@@ -173,6 +173,29 @@ const Refused kSlips[] = {
     {{"10 FOR I = 1 TO 2"}, "20 NEXT I ,", 7, "FOR..NEXT ERROR"},
     {{"10 FOR I = 1 TO 2"}, "20 NEXT I J", 7, "FOR..NEXT ERROR"},
     {{"10 WHILE A < 2"}, "20 WEND X", 7, "WHILE..WEND ERROR"},
+    // A loop closed while a loop of the other kind opened inside it is still
+    // open, as NEXT I is refused while FOR J inside FOR I is open.
+    {{"10 FOR I = 1 TO 2", "15 FOR J = 1 TO 2"}, "20 NEXT I", 7, "FOR..NEXT ERROR",
+     {"30 NEXT J", "40 NEXT I"}},
+    {{"10 WHILE A < 2", "15 FOR I = 1 TO 2"}, "20 WEND", 7, "WHILE..WEND ERROR", {"30 NEXT I"}},
+    {{"10 FOR I = 1 TO 2", "15 WHILE A < 2"}, "20 NEXT I", 7, "FOR..NEXT ERROR", {"30 WEND"}},
+    {{"10 WHILE A < 2", "12 FOR I = 1 TO 2", "14 WHILE B < 2", "16 WEND"}, "20 WEND", 7,
+     "WHILE..WEND ERROR", {"30 NEXT I"}},
+    {{"10 FOR I = 1 TO 2", "12 WHILE A < 2", "14 FOR J = 1 TO 2", "16 NEXT J"}, "20 NEXT I", 7,
+     "FOR..NEXT ERROR", {"30 WEND"}},
+    // A jump's line in digits, as IF and ON name theirs: 4E1 and 40. are no
+    // line numbers.
+    {{}, "20 GOTO 4E1", 7, "STATEMENT ERROR"},
+    {{}, "20 GOSUB 40.", 8, "STATEMENT ERROR"},
+    {{}, "20 GOTO X", 7, "STATEMENT ERROR"},
+    {{}, "20 GOSUB", 8, "STATEMENT ERROR"},
+    {{}, "20 IF A > 1 THEN 4E1", 5, "IF..THEN ERROR"},
+    {{}, "20 ON K GOTO 10, 4E1", 5, "ON..GOTO ERROR"},
+    // A second line with the number of an earlier one, wherever it stands:
+    // a jump would reach only the first.
+    {{"20 LET A = 1"}, "20 PRINT A", 1, "LINE NUMBER ERROR"},
+    {{"20 LET A = 1", "30 PRINT A"}, "020 GOTO 30", 1, "LINE NUMBER ERROR"},
+    {{"30 LET A = 1", "10 PRINT A", "20 STOP"}, "30 PRINT A", 1, "LINE NUMBER ERROR"},
     {{}, "20 CLEAR 1 2", 3, "CLEAR ERROR"},
     {{}, "20 CLEAR 2 ,", 3, "CLEAR ERROR"},
     {{}, "20 CLEAR 0 0", 3, "CLEAR ERROR"},
@@ -206,6 +229,10 @@ const Refused kSlips[] = {
     {{}, "20 DEF FNM(X, F%) = X", 6, "FUNCTION ERROR"},
     {{}, "20 DEF FNM(PI) = 2", 6, "FUNCTION ERROR"},
     {{}, "20 DEF FNM(2) = 2", 6, "FUNCTION ERROR"},
+    // Two parameters of one name: one register for both arguments.
+    {{}, "20 DEF FNB(X, X) = X * 10", 6, "FUNCTION ERROR"},
+    {{}, "20 DEF FNB(X, X)", 6, "FUNCTION ERROR", {"30 LET FNB = X", "40 FNEND"}},
+    {{}, "20 DEF FNB(A$,A$) = 1", 6, "FUNCTION ERROR"},
     // A DEF while a multi-line function is open, and one left open.
     {{"10 DEF FNM(X)", "15 LET FNM = X"}, "20 DEF FNA(Y) = Y + 1", 6, "FUNCTION ERROR", {"30 FNEND"}},
     {{"10 DEF FNM(X)", "15 LET FNM = X"}, "20 DEF FNA(Y)", 6, "FUNCTION ERROR", {"30 FNEND"}},
@@ -226,6 +253,12 @@ const Refused kSlips[] = {
     {{"10 DEF FNA(X) = X + 1"}, "20 SWAP X, FNA", 7, "FUNCTION ERROR"},
     {{"10 DEF FNM(X)", "11 LET FNM = X", "12 FNEND"}, "20 PRINT FNM", 8, "FUNCTION ERROR"},
     {{"10 DEF FNA(X) = X", "11 DEF FNM(Y)"}, "20 LET FNM = FNA", 6, "FUNCTION ERROR", {"30 FNEND"}},
+    // An array name that DIM could not declare: a letter and a letter. PI
+    // alone is the constant.
+    {{}, "20 LET A = PI(2)", 6, "FUNCTION ERROR"},
+    {{}, "20 LET PI(1) = 2", 6, "FUNCTION ERROR"},
+    {{}, "20 PRINT AB(1)", 8, "FUNCTION ERROR"},
+    {{}, "20 LET X = 1 + XY(1, 2)", 6, "FUNCTION ERROR"},
 };
 
 TEST(RefusedLinesTest, OneSlipIsRefusedOnItsLine) {
@@ -253,6 +286,10 @@ const Lines kAccepted[] = {
      "50 CHANGE S$ TO C"},
     {"10 DIM A(5), M(2,2)", "20 SWAP A(1), M(1,2)", "30 SWAP X, Y"},
     {"10 DEF FNC(X,Y)", "20 LET FNC = X + Y", "30 FNEND", "40 LET Z = FNC(FNC(1, 2), 3)"},
+    {"10 WHILE A < 2", "20 FOR I = 1 TO 2", "30 WHILE B < 2", "40 WEND", "50 NEXT I", "60 WEND",
+     "70 FOR J = 1 TO 2", "80 WHILE C < 1", "90 FOR K = 1 TO 2", "100 NEXT K", "110 WEND",
+     "120 NEXT J"},
+    {"10 LET X = A1(1) + C(3) + PI", "15 LET B$(2) = \"A\"", "20 GOSUB 040", "40 RETURN"},
 };
 
 TEST(RefusedLinesTest, LinesThatCanBeKeyedStayAccepted) {
@@ -377,6 +414,25 @@ TEST(RefusedLinesKv4Test, FormsThatStayAcceptedKeepTheirKeys) {
                 block("130", "R/S INV EE STO 06\r\nR/S INV EE STO 10\r\n") + block("140", "R/S INV EE STO 06\r\n") +
                 block("150", "( 1 + 1 3 ) STO 11\r\n") + block("160", "( RCL 07 B ) PRT\r\n") +
                 block("170", "NOP\r\n") + block("180", "R/S\r\n"));
+}
+
+// The real kv4 to the optimized listing: lines out of the order of their
+// numbers stay accepted and keep the order of the file; a jump goes to the
+// line its number names. The labels follow the numbers: line 5 is A, line
+// 10 (the entry point) B. A lives in register 4.
+TEST(RefusedLinesKv4Test, LinesOutOfOrderKeepTheOrderOfTheFile) {
+  Kv4Folder f;
+  f.write("PROG.BAS", crlf_lines({"10 LET A = 1", "30 PRINT A", "20 GOTO 5", "5 LET A = 2",
+                                  "40 END"}));
+  const auto r = f.run({"PROG", "/50"}, "\n\n");
+  EXPECT_EQ(r.status, 0) << r.text();
+  EXPECT_EQ(r.file("PROG.SOA"),
+            "LBL PRT 4 STO 01 RTN\r\n"
+            "LBL ADV STO 00 . 5 SUM 00 ( ( RCL 00 LOG / 2 + 1 ) INT * 2 ) RTN\r\n" +
+                block("10", "LBL B\r\n 1 STO 04\r\n") + block("30", "RCL 04 PRT\r\n") +
+                block("20", "GTO A\r\n") + block("5", "LBL A\r\n 2 STO 04\r\n") +
+                block("40", "R/S\r\n"));
+  EXPECT_NE(r.text().find("GTO B R/S"), std::string::npos) << r.text();
 }
 
 // The real kv4: a READ without DATA is a translation error on its line;

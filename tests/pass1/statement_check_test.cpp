@@ -510,12 +510,30 @@ TEST(ClassifyStatementTest, Images) {
       {.lines = {"340 :"},
        .screen = {"340 :", caret(4, "IMAGE ERROR"), caret(4, "IMAGE ERROR")},
        .images = {"340|"}},
-      // The error number stays 14: the scan ends after the first name, which
-      // is still entered.
+      // An image holds characters, not names or numbers: nothing of it is
+      // entered as a variable, refused as one or taken for a constant.
       {.lines = {"350 : ##.#########A B"},
        .screen = {"350 : ##.#########A B", caret(4, "IMAGE ERROR")},
-       .variables = {"B"},
        .images = {"350|##.#########AB"}},
+      {.lines = {"360 : ABCDEFG.####", "370 : 99,999.99999", "375 : #####,A1,.##",
+                 "380 : X.FNA(1)STEP"},
+       .screen = {"360 : ABCDEFG.####", "370 : 99,999.99999", "375 : #####,A1,.##",
+                  "380 : X.FNA(1)STEP"},
+       .images = {"360|ABCDEFG.####", "370|99,999.99999", "375|#####,A1,.##",
+                  "380|X.FNA(1)STEP"}},
+      // Every character stands as written: no change of sign, power, unary
+      // zero or leading zero is made of it, and "$" before an operator is no
+      // text operand. Blanks are left out, as are the characters that every
+      // line drops outside quotes.
+      {.lines = {"400 : -------.####", "410 : *******.####", "420 : **.*-*-*-*^^^",
+                 "430 : $$$-$$.$$$$$", "440 : ## ####.#####", "450 : #?###.#!!!######"},
+       .screen = {"400 : -------.####", "410 : *******.####", "420 : **.*-*-*-*^^^",
+                  "430 : $$$-$$.$$$$$", "440 : ## ####.#####", "450 : #?###.#!!!######"},
+       .images = {"400|-------.####", "410|*******.####", "420|**.*-*-*-*^^^", "430|$$$-$$.$$$$$",
+                  "440|######.#####", "450|####.#######"}},
+      {.lines = {"460 :        "},
+       .screen = {"460 :", caret(4, "IMAGE ERROR"), caret(4, "IMAGE ERROR")},
+       .images = {"460|"}},
   });
 }
 

@@ -97,6 +97,12 @@
 //   typed at the INPUT of line 130, INV EE ends the scientific display and
 //   line 140 prints ABCDEFGHIJ whole. CLEAR calls the stack set-up
 //   routine, which clears F% (flag 0): line 160 does not jump back.
+// IMAGES: images of other characters than "#" count each character as
+//   written, the blank in line 95 left out: minus signs (FIX 4, not FIX 9
+//   as when "--" was taken for a change of sign), "**" and "*-" before
+//   "^^^" (ENG FIX 7), letters from the first character on (FIX 8),
+//   digits with a comma (FIX 5), "$" before a minus (FIX 6). X = 1.5
+//   prints 1.5000, 1.5000000 00, 1.50000000, 1.50000 and 1.500000.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -167,6 +173,8 @@ TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {
        " Partition for data registers : 3 OP 17 with 720 steps available.", "RAD CMS SBR ADV"},
       {"STATE", "\n\n\n", " Number of steps occupied     : 313",
        " Partition for data registers : 3 OP 17 with 720 steps available.", "RAD CMS SBR ADV"},
+      {"IMAGES", "\n\n", " Number of steps occupied     : 90",
+       " Partition for data registers : 1 OP 17 with 880 steps available.", "RAD CMS SBR PRT"},
   };
   const std::string indent(24, ' ');
   for (const Report& rep : reports) {
