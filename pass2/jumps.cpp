@@ -6,6 +6,7 @@
 #include "pass2/conditions.h"
 #include "pass2/expression.h"
 #include "pass2/listing.h"
+#include "pass2/loop_flow.h"
 #include "pass2/operands.h"
 #include "pass2/pass2.h"
 #include "pass2/translators.h"
@@ -55,6 +56,22 @@ bool emit_if_comparison(Run& r) {
   return true;
 }
 
+// A jump or call to a DEF line lands on the function's own label: its RTN
+// then returns to no call, or the function runs with no argument given.
+// Such a statement is refused whole: no keys, and the first DEF line it
+// names after its TRANSLATION ERROR.
+bool refuse_jump_to_def_line(Run& r, int first, int last, int step) {
+  const RunState& s = r.s;
+  for (int p = first; p <= last; p += step) {
+    const std::string& target = s.TokenList(p);
+    if (is_def_line(s, target)) {
+      report_translation_error(r, "JUMP TO DEF LINE " + target);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void translate_if_statement(Run& r) {
@@ -86,6 +103,9 @@ void translate_if_statement(Run& r) {
     report_translation_error(r);
     return;
   }
+  if (refuse_jump_to_def_line(r, s.token_count, s.token_count, 1)) {
+    return;
+  }
   negate_relation(r);
   if (!emit_if_comparison(r)) {
     // The THEN of the form THEN GOTO n is one token more, and the flag
@@ -103,9 +123,17 @@ void translate_if_statement(Run& r) {
   label_lookup(r, "", s.TokenList(s.token_count));
 }
 
-void translate_goto_statement(Run& r) { label_lookup(r, "GTO ", r.s.TokenList(3)); }
+void translate_goto_statement(Run& r) {
+  if (!refuse_jump_to_def_line(r, 3, 3, 1)) {
+    label_lookup(r, "GTO ", r.s.TokenList(3));
+  }
+}
 
-void translate_gosub_statement(Run& r) { label_lookup(r, "SBR ", r.s.TokenList(3)); }
+void translate_gosub_statement(Run& r) {
+  if (!refuse_jump_to_def_line(r, 3, 3, 1)) {
+    label_lookup(r, "SBR ", r.s.TokenList(3));
+  }
+}
 
 void translate_on_goto_statement(Run& r) {
   RunState& s = r.s;
@@ -115,6 +143,9 @@ void translate_on_goto_statement(Run& r) {
       g = p;
       break;
     }
+  }
+  if (refuse_jump_to_def_line(r, g + 1, s.token_count, 2)) {
+    return;
   }
   emit_keystrokes(r, "( ", 0);
   s.expression_start = 3;

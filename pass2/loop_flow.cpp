@@ -291,4 +291,10 @@ bool loop_variable_kept(const RunState& s, int for_line, int next_line, std::str
   return true;
 }
 
+bool is_def_line(const RunState& s, std::string_view number) {
+  const ProgramFlow flow(s);
+  const int i = flow.line_named(number);
+  return i != 0 && flow.keyword(i) == "DEF";
+}
+
 }  // namespace zyl59

@@ -26,4 +26,7 @@ namespace zyl59 {
 bool loop_variable_kept(const RunState& s, int for_line, int next_line, std::string_view name,
                         int reg);
 
+// Whether the first source line whose number the text names is a DEF line.
+bool is_def_line(const RunState& s, std::string_view number);
+
 }  // namespace zyl59
