@@ -79,6 +79,11 @@
 //   label, loaded quarter or image of the caller (a number printed alone,
 //   the first item of a text line, a LET), it prints HI before the
 //   caller's line each time: HI, 6, HI, "    B   AB", HI and Y= 10.
+// FNLOOP: a count-down loop inside FNM whose variable is FNM's own
+//   parameter X (its hidden variable in register 4), which the body
+//   lowers by 0.25: NEXT takes the keys of a negative step (X 3, 1.75,
+//   then 0.5 ends the loop), so FNM counts 2 and line 90 prints 2; DSZ
+//   would have run the body a third time.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -144,6 +149,8 @@ TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {
       {"STACK6", "\n\n\n", " Number of steps occupied     : 219",
        " Partition for data registers : 4 OP 17 with 640 steps available.", "RAD CMS SBR ADV"},
       {"PRINTFN", "\n\n", " Number of steps occupied     : 124",
+       " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
+      {"FNLOOP", "\n\n", " Number of steps occupied     : 84",
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
   };
   const std::string indent(24, ' ');
