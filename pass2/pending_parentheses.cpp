@@ -98,6 +98,7 @@ class PendingCount {
     } else if (key == "=" || key == "CLR") {
       operations_.assign(1, {});
       pending_ = 0;
+      deepest_.writes |= kEndsPendingWork;
     } else if (const int level = operation_level(key); level != 0) {
       wait_for_operand(level);
     } else if (key == "SBR" || is_user_key(key)) {
@@ -157,6 +158,10 @@ class PendingCount {
       deepest_.pushes = std::max(deepest_.pushes, open_pushes_ + s_.LabelStackTable(slot));
       if ((s_.LabelWriteTable(slot) & kUsesPrinter) != 0 && holds_print_line()) {
         deepest_.printer_call_in_line = true;
+      }
+      if ((s_.LabelWriteTable(slot) & kEndsPendingWork) != 0 &&
+          (operations_.size() > 1 || pending_ > 0)) {
+        deepest_.pending_work_ended_by_call = true;
       }
     }
   }
@@ -244,6 +249,9 @@ std::optional<std::string> refusal(const RunState& s, const KeysMeasure& m) {
   }
   if (m.printer_call_in_line) {
     return std::string("CALLED FUNCTION PRINTS INSIDE THIS PRINT");
+  }
+  if (m.pending_work_ended_by_call) {
+    return std::string("CALLED FUNCTION CLEARS PENDING OPERATIONS");
   }
   return std::nullopt;
 }

@@ -24,6 +24,9 @@ inline constexpr int kClearsAllRegisters =
 // Beside them: the code prints, loads or clears the printer's quarters, or
 // sets or ends a display format (FIX, ENG).
 inline constexpr int kUsesPrinter = 1 << 5;
+// And: the code ends every pending parenthesis and operation (CLR, "="),
+// those of a caller that waits for its value too.
+inline constexpr int kEndsPendingWork = 1 << 6;
 
 // The source error messages by name: each is the number of its text in the
 // ErrorMessageTable, the number that error number holds once it is
@@ -197,7 +200,8 @@ struct RunState {
   // itself (an operator waiting for its right operand), and the registers
   // 1 to 3 that it may write, itself or through the routines it calls
   // (bits as written_register_bit gives them, kClearsAllRegisters after
-  // CMS), with kUsesPrinter when it prints or sets a display format.
+  // CMS), with kUsesPrinter when it prints or sets a display format and
+  // kEndsPendingWork when it ends pending work (CLR).
   CheckedTable<int, 10, 91> LabelOperationTable;
   CheckedTable<int, 10, 91> LabelWriteTable;
   // The return addresses that the code at a label slot keeps pending

@@ -16,6 +16,11 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+Lines operator+(Lines a, const Lines& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 // A GOTO, IF, ON or GOSUB whose target is a DEF line: the function's RTN
 // would return to no call, and its parameters hold no argument. A target
 // written with leading zeros names the same line.
@@ -37,6 +42,37 @@ TEST(FunctionFlowTest, AJumpToADefLineIsRefused) {
       {"GOSUB a one-line function",
        Lines{"10 DEF FNF(X) = X + 1", "20 GOSUB 10", "30 END"}, "20 GOSUB 10", "LBL B",
        "JUMP TO DEF LINE 10", "20\n\n"},
+  };
+  for (const RefusedLine& c : cases) {
+    expect_refused(c);
+  }
+}
+
+// FNA clears the pending parentheses and operations with CLR (CLEAR 1);
+// FNT with OPTION TESTPRINTER, whose keys end with CLR. Registers: FNAX 4,
+// FNA 5, X 6, then the function's variables.
+const Lines kClearingFunction = {"10 DEF FNA(X)", "20 CLEAR 1", "30 LET FNA = X * 2",
+                                 "40 FNEND"};
+constexpr const char* kPendingCleared = "CALLED FUNCTION CLEARS PENDING OPERATIONS";
+
+// A call of a function that ends the pending work, made while the caller
+// holds some: PRINT 10 + FNA(3) would print 6, not 16, and a parenthesis
+// it ends would leave the caller's ")" without its "(". The function's
+// CLR counts where a function calls it.
+TEST(FunctionFlowTest, AFunctionThatClearsPendingWorkIsRefusedWhereItsCallerHoldsSome) {
+  const RefusedLine cases[] = {
+      {"an operation pending", kClearingFunction + Lines{"50 PRINT 10 + FNA(3)", "60 END"},
+       "50 PRINT 10 + FNA(3)", "LBL B", kPendingCleared, "50\n\n"},
+      {"a parenthesis pending",
+       Lines{"10 DEF FNT(X)", "20 OPTION TESTPRINTER", "30 LET FNT = X", "40 FNEND",
+             "50 LET Y = (FNT(3))", "60 END"},
+       "50 LET Y = (FNT(3))", "LBL B", kPendingCleared, "50\n\n"},
+      {"a one-line function calling it inside its body",
+       kClearingFunction + Lines{"50 DEF FNB(X) = 1 + FNA(X)", "60 END"},
+       "50 DEF FNB(X) = 1 + FNA(X)", "LBL B", kPendingCleared},
+      {"a call alone in a PRINT, inside the parenthesis around the PRINT's value",
+       kClearingFunction + Lines{"50 PRINT FNA(3)", "60 END"}, "50 PRINT FNA(3)", "LBL B",
+       kPendingCleared, "50\n\n"},
   };
   for (const RefusedLine& c : cases) {
     expect_refused(c);
