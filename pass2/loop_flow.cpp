@@ -319,6 +319,47 @@ bool loop_variable_kept(const RunState& s, int for_line, int next_line, std::str
   return true;
 }
 
+bool function_calls_itself(const RunState& s, int def_line) {
+  const ProgramFlow flow(s);
+  if (def_line < 1 || def_line > flow.lines() || flow.keyword(def_line) != "DEF") {
+    return false;
+  }
+  // The lines that the function runs, each with whether a call reaches
+  // it; a jump onto the DEF line is no call of it (and refused itself).
+  struct Step {
+    int line = 0;
+    bool called = false;
+  };
+  std::vector<bool> seen(static_cast<std::size_t>(flow.lines()) + 1, false);
+  std::vector<Step> next;
+  const auto go_on_from = [&flow, &next](int i) {
+    for (int j : flow.jumps(i)) {
+      next.push_back({j, false});
+    }
+    for (int j : flow.calls(i)) {
+      next.push_back({j, true});
+    }
+    if (flow.goes_on(i)) {
+      next.push_back({i + 1, false});
+    }
+  };
+  seen[static_cast<std::size_t>(def_line)] = true;
+  go_on_from(def_line);
+  while (!next.empty()) {
+    const Step step = next.back();
+    next.pop_back();
+    if (step.line == def_line && step.called) {
+      return true;
+    }
+    if (step.line < 1 || step.line > flow.lines() || seen[static_cast<std::size_t>(step.line)]) {
+      continue;
+    }
+    seen[static_cast<std::size_t>(step.line)] = true;
+    go_on_from(step.line);
+  }
+  return false;
+}
+
 bool is_def_line(const RunState& s, std::string_view number) {
   const ProgramFlow flow(s);
   const int i = flow.line_named(number);

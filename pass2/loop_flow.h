@@ -26,6 +26,12 @@ namespace zyl59 {
 bool loop_variable_kept(const RunState& s, int for_line, int next_line, std::string_view name,
                         int reg);
 
+// Whether the user function whose DEF line is line count def_line calls
+// itself: directly, or through the functions and subroutines that its
+// lines call, followed through their jumps, their calls and the next line
+// until they return.
+bool function_calls_itself(const RunState& s, int def_line);
+
 // Whether the first source line whose number the text names is a DEF line.
 bool is_def_line(const RunState& s, std::string_view number);
 

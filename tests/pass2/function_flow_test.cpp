@@ -79,5 +79,53 @@ TEST(FunctionFlowTest, AFunctionThatClearsPendingWorkIsRefusedWhereItsCallerHold
   }
 }
 
+// A function that calls itself keeps each parameter in one register: the
+// inner call overwrites the outer call's N, so FNF(4) would give 1, not
+// 24. Its DEF line is refused, named; a call of it elsewhere stays.
+TEST(FunctionFlowTest, AFunctionThatCallsItselfIsRefused) {
+  const RefusedLine cases[] = {
+      {"a multi-line function, directly",
+       Lines{"10 DEF FNF(N)", "20 LET FNF = 1", "30 IF N < 2 THEN 50",
+             "40 LET FNF = FNF(N - 1) * N", "50 FNEND", "60 PRINT FNF(4)", "70 END"},
+       "10 DEF FNF(N)", "LBL A", "FNF CALLS ITSELF", "60\n\n"},
+      {"a one-line function, directly",
+       Lines{"10 DEF FNR(X, Y) = X + FNR(Y, 0)", "20 END"}, "10 DEF FNR(X, Y) = X + FNR(Y, 0)",
+       "LBL A", "FNR CALLS ITSELF", "20\n\n"},
+      {"through a function that its body's loop calls",
+       Lines{"10 DEF FNA(X) = X + 1", "20 DEF FNG(N)", "30 FOR I = 1 TO 2",
+             "40 LET FNG = FNA(FNG(I))", "50 NEXT I", "60 FNEND", "70 END"},
+       "20 DEF FNG(N)", "LBL B", "FNG CALLS ITSELF", "70\n\n"},
+  };
+  for (const RefusedLine& c : cases) {
+    expect_refused(c);
+  }
+}
+
+// Through a subroutine that its body calls, and through another function:
+// FNA's GOSUB runs line 100, which calls FNB, which calls FNA. Both call
+// themselves, and each DEF line says so.
+TEST(FunctionFlowTest, ACallOfItselfThroughSubroutinesAndFunctionsIsFound) {
+  const auto r = compile_in_process(crlf_lines({
+                                        "10 DEF FNA(X)",
+                                        "20 GOSUB 100",
+                                        "30 LET FNA = Y",
+                                        "40 FNEND",
+                                        "50 DEF FNB(X) = FNA(X) + 1",
+                                        "60 PRINT FNA(3)",
+                                        "70 STOP",
+                                        "100 IF X < 1 THEN 120",
+                                        "110 LET Y = FNB(X - 1)",
+                                        "120 RETURN",
+                                        "130 END",
+                                    }),
+                                    "60\n\n", "PROG /50");
+  EXPECT_GE(r.status, 2) << r.screen;
+  for (const char* refused : {"10 DEF FNA(X)\nLBL A\n^ TRANSLATION ERROR: FNA CALLS ITSELF\n",
+                              "50 DEF FNB(X) = FNA(X) + 1\nLBL B\n^ TRANSLATION ERROR: FNB "
+                              "CALLS ITSELF\n"}) {
+    EXPECT_NE(r.screen.find(refused), std::string::npos) << refused << "\n" << r.screen;
+  }
+}
+
 }  // namespace
 }  // namespace zyl59::test
