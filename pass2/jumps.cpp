@@ -1,6 +1,7 @@
 // IF, GOTO, GOSUB and ON..GOTO: jumps on a comparison, on a flag, and by
 // the value of an expression.
 #include <string>
+#include <vector>
 
 #include "pass1/pass1.h"
 #include "pass2/conditions.h"
@@ -72,6 +73,36 @@ bool refuse_jump_to_def_line(Run& r, int first, int last, int step) {
   return false;
 }
 
+// The source line number of line count i.
+std::string line_number_text(const RunState& s, int i) {
+  const std::vector<std::string>& tokens = s.SourceTokenTable(i);
+  return tokens.empty() ? std::string() : tokens.front();
+}
+
+// A GOSUB in a function body: its subroutine runs while the function's
+// caller holds its pending work, its registers and its print line, so the
+// function's measure takes in what the subroutine's lines need. Those are
+// known once pass two has measured every line the subroutine runs: a
+// subroutine that runs a line not above the GOSUB, or that calls itself,
+// is refused (no keys). False when refused.
+bool note_subroutine_needs(Run& r) {
+  RunState& s = r.s;
+  const std::string& target = s.TokenList(3);
+  const SubroutineNeeds sub = subroutine_needs(s, target, s.line_count);
+  if (sub.finding == SubroutineNeeds::Finding::below) {
+    report_translation_error(r, "SUBROUTINE " + target + " RUNS LINE " +
+                                    line_number_text(s, sub.line) + ", NOT ABOVE THIS ONE");
+    return false;
+  }
+  if (sub.finding == SubroutineNeeds::Finding::recursive) {
+    report_translation_error(r, "SUBROUTINE " + line_number_text(s, sub.line) + " CALLS ITSELF");
+    return false;
+  }
+  s.subroutine_needs = sub.needs;
+  s.subroutine_needs_flag = kTrue;
+  return true;
+}
+
 }  // namespace
 
 void translate_if_statement(Run& r) {
@@ -130,9 +161,14 @@ void translate_goto_statement(Run& r) {
 }
 
 void translate_gosub_statement(Run& r) {
-  if (!refuse_jump_to_def_line(r, 3, 3, 1)) {
-    label_lookup(r, "SBR ", r.s.TokenList(3));
+  RunState& s = r.s;
+  if (refuse_jump_to_def_line(r, 3, 3, 1)) {
+    return;
   }
+  if (s.in_function_flag != kFalse && !note_subroutine_needs(r)) {
+    return;
+  }
+  label_lookup(r, "SBR ", s.TokenList(3));
 }
 
 void translate_on_goto_statement(Run& r) {

@@ -1,5 +1,6 @@
 #include "pass2/loop_flow.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -358,6 +359,76 @@ bool function_calls_itself(const RunState& s, int def_line) {
     go_on_from(step.line);
   }
   return false;
+}
+
+namespace {
+
+// Code that runs the keys measured a and the keys measured b, each from
+// the same pending state, needs the most of each.
+void add_needs(CodeNeeds& a, const CodeNeeds& b) {
+  a.parentheses = std::max(a.parentheses, b.parentheses);
+  a.operations = std::max(a.operations, b.operations);
+  a.writes |= b.writes;
+  a.calls = std::max(a.calls, b.calls);
+  a.pushes = std::max(a.pushes, b.pushes);
+}
+
+// The needs of the subroutine that starts at line first, with the
+// subroutines already running (their first lines) in running.
+SubroutineNeeds needs_from(const RunState& s, const ProgramFlow& flow, int first,
+                           int before_line, std::vector<int>& running) {
+  SubroutineNeeds found;
+  if (first == 0) {
+    return found;  // no such line: the compilation report counts the jump
+  }
+  if (std::find(running.begin(), running.end(), first) != running.end()) {
+    found.finding = SubroutineNeeds::Finding::recursive;
+    found.line = first;
+    return found;
+  }
+  running.push_back(first);
+  CodeNeeds inside;
+  std::vector<bool> seen(static_cast<std::size_t>(flow.lines()) + 1, false);
+  std::vector<int> next = {first};
+  while (!next.empty() && found.finding == SubroutineNeeds::Finding::known) {
+    const int i = next.back();
+    next.pop_back();
+    if (i < 1 || i > flow.lines() || seen[static_cast<std::size_t>(i)]) {
+      continue;
+    }
+    seen[static_cast<std::size_t>(i)] = true;
+    if (i >= before_line) {
+      found.finding = SubroutineNeeds::Finding::below;
+      found.line = i;
+      break;
+    }
+    add_needs(inside, s.LineNeedsTable(i));
+    if (flow.keyword(i) == "GOSUB") {
+      SubroutineNeeds inner =
+          needs_from(s, flow, flow.line_named(flow.token(i, 3)), before_line, running);
+      found.finding = inner.finding;
+      found.line = inner.line;
+      add_needs(inside, inner.needs);
+    }
+    for (int j : flow.jumps(i)) {
+      next.push_back(j);
+    }
+    if (flow.goes_on(i)) {
+      next.push_back(i + 1);
+    }
+  }
+  running.pop_back();
+  found.needs = inside;
+  found.needs.calls += 1;  // the GOSUB's own return address, below the lines' calls
+  return found;
+}
+
+}  // namespace
+
+SubroutineNeeds subroutine_needs(const RunState& s, std::string_view number, int before_line) {
+  const ProgramFlow flow(s);
+  std::vector<int> running;
+  return needs_from(s, flow, flow.line_named(number), before_line, running);
 }
 
 bool is_def_line(const RunState& s, std::string_view number) {

@@ -32,6 +32,23 @@ bool loop_variable_kept(const RunState& s, int for_line, int next_line, std::str
 // until they return.
 bool function_calls_itself(const RunState& s, int def_line);
 
+// What a GOSUB to the line that number names needs of the calculator, from
+// the measures of the lines that its subroutine runs (followed through
+// their jumps, their GOSUBs and the next line until it returns) on top of
+// its own return address, with one more for each GOSUB it makes. Known
+// only when every such line lies above line count before_line, so that
+// pass two has measured it (below), and when no GOSUB among them calls a
+// subroutine that is running already (recursive).
+struct SubroutineNeeds {
+  enum class Finding { known, below, recursive };
+  Finding finding = Finding::known;
+  CodeNeeds needs;
+  // The line count of the line found not above before_line, or of the
+  // first line of the subroutine called again.
+  int line = 0;
+};
+SubroutineNeeds subroutine_needs(const RunState& s, std::string_view number, int before_line);
+
 // Whether the first source line whose number the text names is a DEF line.
 bool is_def_line(const RunState& s, std::string_view number);
 

@@ -256,6 +256,17 @@ std::optional<std::string> refusal(const RunState& s, const KeysMeasure& m) {
   return std::nullopt;
 }
 
+// A GOSUB's keys, measured with what its subroutine needs from nothing
+// pending: the subroutine runs where the GOSUB is, its calls on top of the
+// GOSUB's return address (which its needs count).
+void add_subroutine_needs(KeysMeasure& m, const CodeNeeds& sub) {
+  m.parentheses = std::max(m.parentheses, sub.parentheses);
+  m.operations = std::max(m.operations, sub.operations);
+  m.writes |= sub.writes;
+  m.calls = std::max(m.calls, sub.calls);
+  m.pushes = std::max(m.pushes, sub.pushes);
+}
+
 // Ends the hold of the statement's output and shows and writes it in its
 // order: the keys only when with_keys is set, the reports always.
 void release_held_output(Run& r, bool with_keys) {
@@ -333,6 +344,7 @@ std::optional<KeysMeasure> translate_within_limits(Run& r, void (*translate)(Run
   const std::string open_line = s.open_listing_line;
   s.measured_keys.clear();
   s.no_sound_keying_flag = kFalse;
+  s.subroutine_needs_flag = kFalse;
   s.HeldOutputList.clear();
   s.held_output_flag = kTrue;
   try {
@@ -343,7 +355,11 @@ std::optional<KeysMeasure> translate_within_limits(Run& r, void (*translate)(Run
     release_held_output(r, true);
     throw;
   }
-  const KeysMeasure measure = measure_keys(s, s.measured_keys);
+  KeysMeasure measure = measure_keys(s, s.measured_keys);
+  if (s.subroutine_needs_flag != kFalse) {
+    add_subroutine_needs(measure, s.subroutine_needs);
+    s.subroutine_needs_flag = kFalse;
+  }
   const std::optional<std::string> reason = refusal(s, measure);
   if (!reason) {
     release_held_output(r, true);

@@ -94,8 +94,11 @@ void translate_line(Run& r) {
   s.FunctionLineTable(s.line_count) = keyword == "DEF" || function_body ? kTrue : kFalse;
   const auto measure = translate_within_limits(r, translate_statement);
   if (!measure) {
+    s.LineNeedsTable(s.line_count) = CodeNeeds{};
     return;
   }
+  s.LineNeedsTable(s.line_count) = {measure->parentheses, measure->operations, measure->writes,
+                                    measure->calls, measure->pushes};
   // A call of a user function adds what its body needs: the most pending
   // of its DEF line and, for a multi-line one, of its body lines and
   // FNEND, and every register they write.

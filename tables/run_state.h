@@ -65,6 +65,18 @@ struct HeldOutput {
   std::string reason;
 };
 
+// What the keys of one statement need of the calculator, run from nothing
+// pending: the most parentheses and operations pending at once, the
+// registers and the printer they use (LabelWriteTable bits), the deepest
+// chain of calls and the most registers of the function stack filled.
+struct CodeNeeds {
+  int parentheses = 0;
+  int operations = 0;
+  int writes = 0;
+  int calls = 0;
+  int pushes = 0;
+};
+
 struct RunState {
   // --- Built-in constant tables, filled at start-up ---------------------
   CheckedTable<std::string, 0, 18> ErrorMessageTable;
@@ -209,6 +221,14 @@ struct RunState {
   // most registers of the function stack that it fills at once.
   CheckedTable<int, 10, 91> LabelCallTable;
   CheckedTable<int, 10, 91> LabelStackTable;
+  // Per source line translated so far (by line count), what its keys
+  // need: a GOSUB made from a function body adds what its subroutine's
+  // lines need to the function's measure.
+  CheckedTable<CodeNeeds, 1, 1000> LineNeedsTable;
+  // Set by a GOSUB in a function body for the measure of its line: what
+  // the subroutine needs, on top of the GOSUB's own return address.
+  int subroutine_needs_flag = kFalse;
+  CodeNeeds subroutine_needs;
   // Every piece of keystroke text written since the last measure began,
   // line ends as line feeds.
   std::string measured_keys;

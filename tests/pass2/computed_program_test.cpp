@@ -84,6 +84,11 @@
 //   lowers by 0.25: NEXT takes the keys of a negative step (X 3, 1.75,
 //   then 0.5 ends the loop), so FNM counts 2 and line 90 prints 2; DSZ
 //   would have run the body a third time.
+// GOSUBFN: FNC's body GOSUBs to line 20, which stores B(1) through
+//   register 3: line 100 keeps A(2)'s address on the function stack while
+//   FNC runs, as it does for a function that writes register 3 itself.
+//   It prints 5 and 7 (with the address in register 3, FNC's value would
+//   have gone into B(1): 0 and 5).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -152,6 +157,8 @@ TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
       {"FNLOOP", "\n\n", " Number of steps occupied     : 84",
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
+      {"GOSUBFN", "\n\n\n\n", " Number of steps occupied     : 134",
+       " Partition for data registers : 4 OP 17 with 640 steps available.", "RAD CMS SBR DSZ"},
   };
   const std::string indent(24, ' ');
   for (const Report& rep : reports) {

@@ -53,6 +53,7 @@ TEST(FunctionFlowTest, AJumpToADefLineIsRefused) {
 // FNA 5, X 6, then the function's variables.
 const Lines kClearingFunction = {"10 DEF FNA(X)", "20 CLEAR 1", "30 LET FNA = X * 2",
                                  "40 FNEND"};
+constexpr const char* kSevenCalls = "7 NESTED CALLS, 6 RETURN ADDRESSES";
 constexpr const char* kPendingCleared = "CALLED FUNCTION CLEARS PENDING OPERATIONS";
 
 // A call of a function that ends the pending work, made while the caller
@@ -124,6 +125,67 @@ TEST(FunctionFlowTest, ACallOfItselfThroughSubroutinesAndFunctionsIsFound) {
                               "50 DEF FNB(X) = FNA(X) + 1\nLBL B\n^ TRANSLATION ERROR: FNB "
                               "CALLS ITSELF\n"}) {
     EXPECT_NE(r.screen.find(refused), std::string::npos) << refused << "\n" << r.screen;
+  }
+}
+
+// FNM(X), whose body makes the GOSUB given and returns X, after
+// "10 GOTO 100" and the subroutine's lines.
+Lines calling_subroutine(const Lines& subroutine, const std::string& gosub) {
+  return Lines{"10 GOTO 100"} + subroutine +
+         Lines{"40 DEF FNM(X)", "50 " + gosub, "60 LET FNM = X", "70 FNEND"};
+}
+
+// A GOSUB in a function body runs its subroutine while the function's
+// caller holds its registers, its print line and its pending work, and
+// on top of its return addresses: what the subroutine's lines need counts
+// where the function is called, through nested GOSUBs too. A subroutine
+// whose lines pass two has not measured yet when it meets the GOSUB, and
+// one that calls itself, are refused at the GOSUB.
+TEST(FunctionFlowTest, AGosubFromAFunctionBodyIsFollowedToItsReturn) {
+  const std::string chain = "FNE(1)";  // five calls deep
+  Lines five_calls;
+  for (char f = 'A'; f <= 'E'; ++f) {
+    const std::string called = f == 'A' ? "X" : std::string("FN") + static_cast<char>(f - 1) + "(X)";
+    five_calls.push_back(std::to_string(1 + (f - 'A')) + " DEF FN" + f + "(X) = " + called + " + 1");
+  }
+  const RefusedLine cases[] = {
+      {"CLEAR zeroes register 3, which holds the element's address",
+       calling_subroutine({"20 CLEAR", "30 RETURN"}, "GOSUB 20") +
+           Lines{"100 LET A(2) = FNM(4)", "110 END"},
+       "100 LET A(2) = FNM(4)", "LBL D", "", "\n\n\n"},
+      {"a PRINT inside the caller's PRINT",
+       calling_subroutine({"20 PRINT \"HI\"", "30 RETURN"}, "GOSUB 20") +
+           Lines{"100 PRINT \"X=\"; FNM(5)", "110 END"},
+       "100 PRINT \"X=\"; FNM(5)", "LBL D", "CALLED FUNCTION PRINTS INSIDE THIS PRINT", "\n\n"},
+      {"a ninth pending operation, through a nested GOSUB",
+       calling_subroutine({"20 GOSUB 30", "25 RETURN",
+                           "30 LET Y = 1 + 2 * (1 + 2 * (1 + 2 * (1 + 2 * 1)))", "35 RETURN"},
+                          "GOSUB 20") +
+           Lines{"100 LET E = 1 + FNM(1)", "110 END"},
+       "100 LET E = 1 + FNM(1)", "LBL E", "", "\n\n"},
+      {"CLR ends the caller's pending work",
+       calling_subroutine({"20 CLEAR 1", "30 RETURN"}, "GOSUB 20") +
+           Lines{"100 PRINT 10 + FNM(3)", "110 END"},
+       "100 PRINT 10 + FNM(3)", "LBL D", "CALLED FUNCTION CLEARS PENDING OPERATIONS", "\n\n"},
+      {"a chain of five calls in the subroutine, the GOSUB, the call",
+       five_calls + calling_subroutine({"20 LET Y = " + chain, "30 RETURN"}, "GOSUB 20") +
+           Lines{"100 PRINT FNM(1)", "110 END"},
+       "100 PRINT FNM(1)", "LBL D'", kSevenCalls, "\n\n"},
+      {"a subroutine below the function",
+       calling_subroutine({}, "GOSUB 200") +
+           Lines{"100 PRINT FNM(1)", "110 STOP", "200 LET Y = 1", "210 RETURN", "220 END"},
+       "50 GOSUB 200", "", "SUBROUTINE 200 RUNS LINE 200, NOT ABOVE THIS ONE", "\n\n"},
+      {"a subroutine that jumps below the function",
+       calling_subroutine({"20 IF X > 1 THEN 200", "30 RETURN"}, "GOSUB 20") +
+           Lines{"100 PRINT FNM(1)", "110 STOP", "200 RETURN", "220 END"},
+       "50 GOSUB 20", "", "SUBROUTINE 20 RUNS LINE 200, NOT ABOVE THIS ONE", "\n\n"},
+      {"a subroutine that calls itself",
+       calling_subroutine({"20 IF X < 1 THEN 30", "25 GOSUB 20", "30 RETURN"}, "GOSUB 20") +
+           Lines{"100 PRINT FNM(1)", "110 END"},
+       "50 GOSUB 20", "", "SUBROUTINE 20 CALLS ITSELF", "\n\n"},
+  };
+  for (const RefusedLine& c : cases) {
+    expect_refused(c);
   }
 }
 
