@@ -189,5 +189,29 @@ TEST(FunctionFlowTest, AGosubFromAFunctionBodyIsFollowedToItsReturn) {
   }
 }
 
+// The function stack that a subroutine fills, called from a function's
+// body inside a two-argument call: line 20 keeps six first arguments, on
+// top of line 100's one. The partition covers the seven registers after
+// the last one used (FNBX, FNBY, X, Y, Z, FNMX, FNM, A: 4 to 11).
+TEST(FunctionFlowTest, ThePartitionCoversTheStackThatASubroutineFills) {
+  const auto r = compile_in_process(
+      crlf_lines({
+          "5 DEF FNB(X, Y) = X - Y",
+          "10 GOTO 100",
+          "20 LET Z = FNB(1, FNB(2, FNB(3, FNB(4, FNB(5, FNB(6, 7))))))",
+          "30 RETURN",
+          "40 DEF FNM(X)",
+          "50 GOSUB 20",
+          "60 LET FNM = X",
+          "70 FNEND",
+          "100 LET A = FNB(1, FNM(2))",
+          "110 END",
+      }),
+      "10\n\n", "PROG /50");
+  EXPECT_EQ(r.status, 0) << r.screen;
+  EXPECT_EQ(r.state.last_register_used, 11);
+  EXPECT_EQ(r.state.stack_top_register, 18);
+}
+
 }  // namespace
 }  // namespace zyl59::test
