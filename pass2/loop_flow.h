@@ -1,6 +1,8 @@
-// What may run inside a counted loop on the calculator, read from the whole
-// program's statements: the count-down form of NEXT (DSZ) is right only
-// while nothing but the loop itself changes the loop variable.
+// What may run where, read from the whole program's statements as pass one
+// kept them: inside a counted loop (the count-down form of NEXT, DSZ, is
+// right only while nothing but the loop itself changes the loop variable),
+// inside a user function (which must not call itself), and inside a
+// subroutine that a function body calls.
 #pragma once
 
 #include <string_view>
