@@ -5,6 +5,7 @@
 #include "pass1/pass1.h"
 #include "pass2/expression.h"
 #include "pass2/listing.h"
+#include "pass2/loop_flow.h"
 #include "pass2/operands.h"
 #include "pass2/pass2.h"
 #include "pass2/translators.h"
@@ -55,12 +56,18 @@ void translate_def_statement(Run& r) {
   const bool two_parameters = body_start == 9;
   s.MultiLineCallTable(f) =
       multi_line || calls_multi_line_function(s, body_start, s.token_count) ? kTrue : kFalse;
+  // A call of it from its own lines would find its parameters, single
+  // registers, overwritten by the inner call's arguments when it returns.
+  const bool recursive = function_calls_itself(s, s.line_count);
+  if (recursive) {
+    report_translation_error(r, drop_last_char(s.UserFunctionTable(f, 0)) + " CALLS ITSELF");
+  }
   if (multi_line) {
-    if (two_parameters) {
+    const std::string reg = register_text(s, first_hidden);
+    if (two_parameters && !recursive) {
       store_second_argument(r);
     }
-    const std::string reg = register_text(s, first_hidden);
-    if (!reg.empty()) {
+    if (!reg.empty() && !recursive) {
       emit_keystrokes(r, "STO " + reg, 1);
     }
     s.open_function_number = f;
@@ -76,6 +83,9 @@ void translate_def_statement(Run& r) {
     if (s.TokenList(i) == s.second_parameter_name) {
       s.TokenList(i) = s.second_hidden_name;
     }
+  }
+  if (recursive) {
+    return;
   }
   if (two_parameters) {
     store_second_argument(r);

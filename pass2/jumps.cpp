@@ -1,11 +1,13 @@
 // IF, GOTO, GOSUB and ON..GOTO: jumps on a comparison, on a flag, and by
 // the value of an expression.
 #include <string>
+#include <vector>
 
 #include "pass1/pass1.h"
 #include "pass2/conditions.h"
 #include "pass2/expression.h"
 #include "pass2/listing.h"
+#include "pass2/loop_flow.h"
 #include "pass2/operands.h"
 #include "pass2/pass2.h"
 #include "pass2/translators.h"
@@ -49,6 +51,52 @@ bool emit_if_comparison(Run& r) {
   return true;
 }
 
+// A jump or call to a DEF line lands on the function's own label: its RTN
+// then returns to no call, or the function runs with no argument given.
+// Such a statement is refused whole: no keys, and the first DEF line it
+// names after its TRANSLATION ERROR.
+bool refuse_jump_to_def_line(Run& r, int first, int last, int step) {
+  const RunState& s = r.s;
+  for (int p = first; p <= last; p += step) {
+    const std::string& target = s.TokenList(p);
+    if (is_def_line(s, target)) {
+      report_translation_error(r, "JUMP TO DEF LINE " + target);
+      return true;
+    }
+  }
+  return false;
+}
+
+// The source line number of line count i.
+std::string line_number_text(const RunState& s, int i) {
+  const std::vector<std::string>& tokens = s.SourceTokenTable(i);
+  return tokens.empty() ? std::string() : tokens.front();
+}
+
+// A GOSUB in a function body: its subroutine runs while the function's
+// caller holds its pending work, its registers and its print line, so the
+// function's measure takes in what the subroutine's lines need. Those are
+// known once pass two has measured every line the subroutine runs: a
+// subroutine that runs a line not above the GOSUB, or that calls itself,
+// is refused (no keys). False when refused.
+bool note_subroutine_needs(Run& r) {
+  RunState& s = r.s;
+  const std::string& target = s.TokenList(3);
+  const SubroutineNeeds sub = subroutine_needs(s, target, s.line_count);
+  if (sub.finding == SubroutineNeeds::Finding::below) {
+    report_translation_error(r, "SUBROUTINE " + target + " RUNS LINE " +
+                                    line_number_text(s, sub.line) + ", NOT ABOVE THIS ONE");
+    return false;
+  }
+  if (sub.finding == SubroutineNeeds::Finding::recursive) {
+    report_translation_error(r, "SUBROUTINE " + line_number_text(s, sub.line) + " CALLS ITSELF");
+    return false;
+  }
+  s.subroutine_needs = sub.needs;
+  s.subroutine_needs_flag = kTrue;
+  return true;
+}
+
 }  // namespace
 
 void translate_if_statement(Run& r) {
@@ -80,6 +128,9 @@ void translate_if_statement(Run& r) {
     report_translation_error(r);
     return;
   }
+  if (refuse_jump_to_def_line(r, s.token_count, s.token_count, 1)) {
+    return;
+  }
   negate_relation(r);
   if (!emit_if_comparison(r)) {
     // The THEN of the form THEN GOTO n is one token more, and the flag
@@ -97,9 +148,22 @@ void translate_if_statement(Run& r) {
   label_lookup(r, "", s.TokenList(s.token_count));
 }
 
-void translate_goto_statement(Run& r) { label_lookup(r, "GTO ", r.s.TokenList(3)); }
+void translate_goto_statement(Run& r) {
+  if (!refuse_jump_to_def_line(r, 3, 3, 1)) {
+    label_lookup(r, "GTO ", r.s.TokenList(3));
+  }
+}
 
-void translate_gosub_statement(Run& r) { label_lookup(r, "SBR ", r.s.TokenList(3)); }
+void translate_gosub_statement(Run& r) {
+  RunState& s = r.s;
+  if (refuse_jump_to_def_line(r, 3, 3, 1)) {
+    return;
+  }
+  if (s.in_function_flag != kFalse && !note_subroutine_needs(r)) {
+    return;
+  }
+  label_lookup(r, "SBR ", s.TokenList(3));
+}
 
 void translate_on_goto_statement(Run& r) {
   RunState& s = r.s;
@@ -109,6 +173,9 @@ void translate_on_goto_statement(Run& r) {
       g = p;
       break;
     }
+  }
+  if (refuse_jump_to_def_line(r, g + 1, s.token_count, 2)) {
+    return;
   }
   emit_keystrokes(r, "( ", 0);
   s.expression_start = 3;

@@ -1,10 +1,10 @@
 #include "pass2/loop_flow.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "tables/lookup.h"
 #include "tables/text.h"
 
 namespace zyl59 {
@@ -35,14 +35,17 @@ class ProgramFlow {
       ++lines_;
     }
     partner_.assign(static_cast<std::size_t>(lines_) + 1, 0);
-    in_function_.assign(static_cast<std::size_t>(lines_) + 1, false);
+    function_def_.assign(static_cast<std::size_t>(lines_) + 1, 0);
     std::vector<int> fors;
     std::vector<int> whiles;
-    bool function_open = false;
+    int open_def = 0;
     for (int i = 1; i <= lines_; ++i) {
       line_index_.emplace(line_key(token(i, 1)), i);  // the first line of a number
       const std::string& k = keyword(i);
-      in_function_[static_cast<std::size_t>(i)] = function_open;
+      function_def_[static_cast<std::size_t>(i)] = open_def;
+      if (k == "DEF") {
+        def_line_.emplace(token(i, 3), i);  // a call finds the first DEF of its name
+      }
       if (k == "FOR") {
         fors.push_back(i);
       } else if (k == "NEXT" && !fors.empty()) {
@@ -54,9 +57,9 @@ class ProgramFlow {
         pair(whiles.back(), i);
         whiles.pop_back();
       } else if (k == "DEF" && !has_token(i, "=")) {
-        function_open = true;
+        open_def = i;
       } else if (k == "FNEND") {
-        function_open = false;
+        open_def = 0;
       }
     }
   }
@@ -117,19 +120,44 @@ class ProgramFlow {
   }
 
   // The lines that line i calls and that return to it: a GOSUB's target,
-  // the DEF line of every user function it names.
+  // the DEF line of every user function it names (the name that a DEF
+  // line defines, and its parameters, are no calls).
   std::vector<int> calls(int i) const {
     std::vector<int> to;
     if (keyword(i) == "GOSUB") {
       to.push_back(line_named(token(i, 3)));
     }
-    for (const std::string& t : tokens(i)) {
-      const int f = user_function_number(s_, t);
-      if (f != 0) {
-        to.push_back(line_named(s_.UserFunctionTable(f, 2)));
+    const Tokens& t = tokens(i);
+    std::size_t p = 0;
+    if (keyword(i) == "DEF") {
+      while (p < t.size() && t[p] != "=") {
+        ++p;
+      }
+    }
+    for (; p < t.size(); ++p) {
+      const auto found = def_line_.find(t[p]);
+      if (found != def_line_.end()) {
+        to.push_back(found->second);
       }
     }
     return to;
+  }
+
+  // The DEF line of the multi-line function whose body (or FNEND) line i
+  // is, 0 outside every function body.
+  int function_def(int i) const { return function_def_[static_cast<std::size_t>(i)]; }
+
+  // The name that token t of line i means: in a multi-line function's
+  // body a parameter's name means the function's hidden variable, the
+  // first three characters of the function's name followed by the
+  // parameter's (FNMX for X in DEF FNM(X)), as pass two renames it.
+  std::string meant(int i, const std::string& t) const {
+    const int d = function_def(i);
+    if (d == 0) {
+      return t;
+    }
+    const bool parameter = t == token(d, 4) || (token(d, 5) == "," && t == token(d, 6));
+    return parameter ? token(d, 3).substr(0, 3) + t : t;
   }
 
   // Whether the program goes on with the next line after line i.
@@ -139,7 +167,7 @@ class ProgramFlow {
       return false;
     }
     if (k == "RETURN") {
-      return in_function_[static_cast<std::size_t>(i)];  // keyed as NOP there
+      return function_def(i) != 0;  // keyed as NOP there
     }
     if (k == "DEF") {
       return !has_token(i, "=");  // a one-line function's line ends in RTN
@@ -152,10 +180,10 @@ class ProgramFlow {
     const std::string& k = keyword(i);
     const Tokens& t = tokens(i);
     if (k == "FOR") {
-      return token(i, 3) == name;
+      return meant(i, token(i, 3)) == name;
     }
     if (k == "NEXT") {
-      return partner(i) != 0 && token(partner(i), 3) == name;
+      return partner(i) != 0 && meant(partner(i), token(partner(i), 3)) == name;
     }
     if (k == "CLEAR") {
       return t.size() == 2 || token(i, 3) == "0";  // clears every register
@@ -179,7 +207,7 @@ class ProgramFlow {
     int depth = 0;
     for (std::size_t p = 3; p <= end; ++p) {
       const std::string& w = t[p - 1];
-      if (depth == 0 && w == name) {
+      if (depth == 0 && meant(i, w) == name) {
         return true;
       }
       depth += opens_context(w) ? 1 : (w == ")" ? -1 : 0);
@@ -196,8 +224,9 @@ class ProgramFlow {
   const RunState& s_;
   int lines_ = 0;
   std::vector<int> partner_;
-  std::vector<bool> in_function_;
+  std::vector<int> function_def_;
   std::unordered_map<std::string, int> line_index_;
+  std::unordered_map<std::string, int> def_line_;
 };
 
 // A register that other keys than the variable's own may write.
@@ -289,6 +318,123 @@ bool loop_variable_kept(const RunState& s, int for_line, int next_line, std::str
     }
   }
   return true;
+}
+
+bool function_calls_itself(const RunState& s, int def_line) {
+  const ProgramFlow flow(s);
+  if (def_line < 1 || def_line > flow.lines() || flow.keyword(def_line) != "DEF") {
+    return false;
+  }
+  // The lines that the function runs, each with whether a call reaches
+  // it; a jump onto the DEF line is no call of it (and refused itself).
+  struct Step {
+    int line = 0;
+    bool called = false;
+  };
+  std::vector<bool> seen(static_cast<std::size_t>(flow.lines()) + 1, false);
+  std::vector<Step> next;
+  const auto go_on_from = [&flow, &next](int i) {
+    for (int j : flow.jumps(i)) {
+      next.push_back({j, false});
+    }
+    for (int j : flow.calls(i)) {
+      next.push_back({j, true});
+    }
+    if (flow.goes_on(i)) {
+      next.push_back({i + 1, false});
+    }
+  };
+  seen[static_cast<std::size_t>(def_line)] = true;
+  go_on_from(def_line);
+  while (!next.empty()) {
+    const Step step = next.back();
+    next.pop_back();
+    if (step.line == def_line && step.called) {
+      return true;
+    }
+    if (step.line < 1 || step.line > flow.lines() || seen[static_cast<std::size_t>(step.line)]) {
+      continue;
+    }
+    seen[static_cast<std::size_t>(step.line)] = true;
+    go_on_from(step.line);
+  }
+  return false;
+}
+
+namespace {
+
+// Code that runs the keys measured a and the keys measured b, each from
+// the same pending state, needs the most of each.
+void add_needs(CodeNeeds& a, const CodeNeeds& b) {
+  a.parentheses = std::max(a.parentheses, b.parentheses);
+  a.operations = std::max(a.operations, b.operations);
+  a.writes |= b.writes;
+  a.calls = std::max(a.calls, b.calls);
+  a.pushes = std::max(a.pushes, b.pushes);
+}
+
+// The needs of the subroutine that starts at line first, with the
+// subroutines already running (their first lines) in running.
+SubroutineNeeds needs_from(const RunState& s, const ProgramFlow& flow, int first,
+                           int before_line, std::vector<int>& running) {
+  SubroutineNeeds found;
+  if (first == 0) {
+    return found;  // no such line: the compilation report counts the jump
+  }
+  if (std::find(running.begin(), running.end(), first) != running.end()) {
+    found.finding = SubroutineNeeds::Finding::recursive;
+    found.line = first;
+    return found;
+  }
+  running.push_back(first);
+  CodeNeeds inside;
+  std::vector<bool> seen(static_cast<std::size_t>(flow.lines()) + 1, false);
+  std::vector<int> next = {first};
+  while (!next.empty() && found.finding == SubroutineNeeds::Finding::known) {
+    const int i = next.back();
+    next.pop_back();
+    if (i < 1 || i > flow.lines() || seen[static_cast<std::size_t>(i)]) {
+      continue;
+    }
+    seen[static_cast<std::size_t>(i)] = true;
+    if (i >= before_line) {
+      found.finding = SubroutineNeeds::Finding::below;
+      found.line = i;
+      break;
+    }
+    add_needs(inside, s.LineNeedsTable(i));
+    if (flow.keyword(i) == "GOSUB") {
+      SubroutineNeeds inner =
+          needs_from(s, flow, flow.line_named(flow.token(i, 3)), before_line, running);
+      found.finding = inner.finding;
+      found.line = inner.line;
+      add_needs(inside, inner.needs);
+    }
+    for (int j : flow.jumps(i)) {
+      next.push_back(j);
+    }
+    if (flow.goes_on(i)) {
+      next.push_back(i + 1);
+    }
+  }
+  running.pop_back();
+  found.needs = inside;
+  found.needs.calls += 1;  // the GOSUB's own return address, below the lines' calls
+  return found;
+}
+
+}  // namespace
+
+SubroutineNeeds subroutine_needs(const RunState& s, std::string_view number, int before_line) {
+  const ProgramFlow flow(s);
+  std::vector<int> running;
+  return needs_from(s, flow, flow.line_named(number), before_line, running);
+}
+
+bool is_def_line(const RunState& s, std::string_view number) {
+  const ProgramFlow flow(s);
+  const int i = flow.line_named(number);
+  return i != 0 && flow.keyword(i) == "DEF";
 }
 
 }  // namespace zyl59

@@ -98,6 +98,7 @@ class PendingCount {
     } else if (key == "=" || key == "CLR") {
       operations_.assign(1, {});
       pending_ = 0;
+      deepest_.writes |= kEndsPendingWork;
     } else if (const int level = operation_level(key); level != 0) {
       wait_for_operand(level);
     } else if (key == "SBR" || is_user_key(key)) {
@@ -163,6 +164,10 @@ class PendingCount {
       deepest_.pushes = std::max(deepest_.pushes, open_pushes_ + s_.LabelStackTable(slot));
       if ((s_.LabelWriteTable(slot) & kUsesPrinter) != 0 && holds_print_line()) {
         deepest_.printer_call_in_line = true;
+      }
+      if ((s_.LabelWriteTable(slot) & kEndsPendingWork) != 0 &&
+          (operations_.size() > 1 || pending_ > 0)) {
+        deepest_.pending_work_ended_by_call = true;
       }
     }
   }
@@ -253,7 +258,21 @@ std::optional<std::string> refusal(const RunState& s, const KeysMeasure& m) {
   if (m.printer_call_in_line) {
     return std::string("CALLED FUNCTION PRINTS INSIDE THIS PRINT");
   }
+  if (m.pending_work_ended_by_call) {
+    return std::string("CALLED FUNCTION CLEARS PENDING OPERATIONS");
+  }
   return std::nullopt;
+}
+
+// A GOSUB's keys, measured with what its subroutine needs from nothing
+// pending: the subroutine runs where the GOSUB is, its calls on top of the
+// GOSUB's return address (which its needs count).
+void add_subroutine_needs(KeysMeasure& m, const CodeNeeds& sub) {
+  m.parentheses = std::max(m.parentheses, sub.parentheses);
+  m.operations = std::max(m.operations, sub.operations);
+  m.writes |= sub.writes;
+  m.calls = std::max(m.calls, sub.calls);
+  m.pushes = std::max(m.pushes, sub.pushes);
 }
 
 // Ends the hold of the statement's output and shows and writes it in its
@@ -333,6 +352,7 @@ std::optional<KeysMeasure> translate_within_limits(Run& r, void (*translate)(Run
   const std::string open_line = s.open_listing_line;
   s.measured_keys.clear();
   s.no_sound_keying_flag = kFalse;
+  s.subroutine_needs_flag = kFalse;
   s.HeldOutputList.clear();
   s.held_output_flag = kTrue;
   try {
@@ -343,7 +363,11 @@ std::optional<KeysMeasure> translate_within_limits(Run& r, void (*translate)(Run
     release_held_output(r, true);
     throw;
   }
-  const KeysMeasure measure = measure_keys(s, s.measured_keys);
+  KeysMeasure measure = measure_keys(s, s.measured_keys);
+  if (s.subroutine_needs_flag != kFalse) {
+    add_subroutine_needs(measure, s.subroutine_needs);
+    s.subroutine_needs_flag = kFalse;
+  }
   const std::optional<std::string> reason = refusal(s, measure);
   if (!reason) {
     release_held_output(r, true);

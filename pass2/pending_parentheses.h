@@ -40,6 +40,9 @@ struct KeysMeasure {
   // A routine that uses the printer is called while the keys hold a print
   // line: quarters loaded and not cleared yet, or a display format set.
   bool printer_call_in_line = false;
+  // A routine that ends every pending parenthesis and operation (its CLR)
+  // is called while the keys hold some pending.
+  bool pending_work_ended_by_call = false;
 };
 
 // Measures keys as the finished listing holds them: every line as pass
@@ -52,7 +55,8 @@ struct KeysMeasure {
 //   inside the innermost open parenthesis, then waits itself. A ")"
 //   completes those inside it, "=" and "CLR" all of them.
 // - STO, EXC, SUM (INV SUM too), DSZ and the increment and decrement
-//   OP 2n and OP 3n write their register; CMS clears all. The function
+//   OP 2n and OP 3n write their register; CMS clears all. "=" and "CLR"
+//   end the pending work of a caller too (kEndsPendingWork). The function
 //   stack's push (OP 21 ST* 01) fills one more of its registers until the
 //   pop that matches it (OP 31); the two leave register 1 as it was.
 // - PRT, ADV, LST, OP 00 to OP 08, FIX and ENG use the printer. OP 01 to
@@ -88,13 +92,14 @@ void note_function_measure(RunState& s, int f, const KeysMeasure& m);
 // back what it shows and writes until its keys are measured. When they
 // need at most 9 parentheses and 8 operations pending at once, the
 // translator found a sound keying, they need at most 6 return addresses,
-// their function stack stays at or below register 99 and they call no
-// routine that prints while they hold a print line, the held output is
+// their function stack stays at or below register 99, they call no
+// routine that prints while they hold a print line and none that ends
+// pending work (CLR) while they hold some, the held output is
 // shown and written as it came. Otherwise the statement writes no keys:
 // its held reports are shown, its keys dropped, the listing's open line
 // put back as the statement found it (its other effects stay), and a
 // TRANSLATION ERROR follows, with the reason after it for the return
-// addresses, the function stack and the printer. Returns the statement's
+// addresses, the function stack, the printer and the ended pending work. Returns the statement's
 // measure; nothing when it was refused.
 std::optional<KeysMeasure> translate_within_limits(Run& r, void (*translate)(Run&));
 

@@ -1,4 +1,5 @@
 // translate_line and the statements that need no expression.
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -94,8 +95,15 @@ void translate_line(Run& r) {
   s.FunctionLineTable(s.line_count) = keyword == "DEF" || function_body ? kTrue : kFalse;
   const auto measure = translate_within_limits(r, translate_statement);
   if (!measure) {
+    s.LineNeedsTable(s.line_count) = CodeNeeds{};
     return;
   }
+  s.LineNeedsTable(s.line_count) = {measure->parentheses, measure->operations, measure->writes,
+                                    measure->calls, measure->pushes};
+  // The partition covers the function stack as the keys fill it, also
+  // where the count that pass one took from the tokens does not follow
+  // them (into a subroutine that a function body calls).
+  s.stack_top_register = std::max(s.stack_top_register, s.last_register_used + measure->pushes);
   // A call of a user function adds what its body needs: the most pending
   // of its DEF line and, for a multi-line one, of its body lines and
   // FNEND, and every register they write.

@@ -24,6 +24,9 @@ inline constexpr int kClearsAllRegisters =
 // Beside them: the code prints, loads or clears the printer's quarters, or
 // sets or ends a display format (FIX, ENG).
 inline constexpr int kUsesPrinter = 1 << 5;
+// And: the code ends every pending parenthesis and operation (CLR, "="),
+// those of a caller that waits for its value too.
+inline constexpr int kEndsPendingWork = 1 << 6;
 
 // The source error messages by name: each is the number of its text in the
 // ErrorMessageTable, the number that error number holds once it is
@@ -60,6 +63,18 @@ struct HeldOutput {
   int column = 0;
   int number = 0;
   std::string reason;
+};
+
+// What the keys of one statement need of the calculator, run from nothing
+// pending: the most parentheses and operations pending at once, the
+// registers and the printer they use (LabelWriteTable bits), the deepest
+// chain of calls and the most registers of the function stack filled.
+struct CodeNeeds {
+  int parentheses = 0;
+  int operations = 0;
+  int writes = 0;
+  int calls = 0;
+  int pushes = 0;
 };
 
 struct RunState {
@@ -203,7 +218,8 @@ struct RunState {
   // itself (an operator waiting for its right operand), and the registers
   // 1 to 3 that it may write, itself or through the routines it calls
   // (bits as written_register_bit gives them, kClearsAllRegisters after
-  // CMS), with kUsesPrinter when it prints or sets a display format.
+  // CMS), with kUsesPrinter when it prints or sets a display format and
+  // kEndsPendingWork when it ends pending work (CLR).
   CheckedTable<int, 10, 91> LabelOperationTable;
   CheckedTable<int, 10, 91> LabelWriteTable;
   // The return addresses that the code at a label slot keeps pending
@@ -211,6 +227,14 @@ struct RunState {
   // most registers of the function stack that it fills at once.
   CheckedTable<int, 10, 91> LabelCallTable;
   CheckedTable<int, 10, 91> LabelStackTable;
+  // Per source line translated so far (by line count), what its keys
+  // need: a GOSUB made from a function body adds what its subroutine's
+  // lines need to the function's measure.
+  CheckedTable<CodeNeeds, 1, 1000> LineNeedsTable;
+  // Set by a GOSUB in a function body for the measure of its line: what
+  // the subroutine needs, on top of the GOSUB's own return address.
+  int subroutine_needs_flag = kFalse;
+  CodeNeeds subroutine_needs;
   // Every piece of keystroke text written since the last measure began,
   // line ends as line feeds.
   std::string measured_keys;

@@ -103,6 +103,16 @@
 //   "^^^" (ENG FIX 7), letters from the first character on (FIX 8),
 //   digits with a comma (FIX 5), "$" before a minus (FIX 6). X = 1.5
 //   prints 1.5000, 1.5000000 00, 1.50000000, 1.50000 and 1.500000.
+// FNLOOP: a count-down loop inside FNM whose variable is FNM's own
+//   parameter X (its hidden variable in register 4), which the body
+//   lowers by 0.25: NEXT takes the keys of a negative step (X 3, 1.75,
+//   then 0.5 ends the loop), so FNM counts 2 and line 90 prints 2; DSZ
+//   would have run the body a third time.
+// GOSUBFN: FNC's body GOSUBs to line 20, which stores B(1) through
+//   register 3: line 100 keeps A(2)'s address on the function stack while
+//   FNC runs, as it does for a function that writes register 3 itself.
+//   It prints 5 and 7 (with the address in register 3, FNC's value would
+//   have gone into B(1): 0 and 5).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -175,6 +185,10 @@ TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {
        " Partition for data registers : 3 OP 17 with 720 steps available.", "RAD CMS SBR ADV"},
       {"IMAGES", "\n\n", " Number of steps occupied     : 90",
        " Partition for data registers : 1 OP 17 with 880 steps available.", "RAD CMS SBR PRT"},
+      {"FNLOOP", "\n\n", " Number of steps occupied     : 80",
+       " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
+      {"GOSUBFN", "\n\n\n\n", " Number of steps occupied     : 130",
+       " Partition for data registers : 4 OP 17 with 640 steps available.", "RAD CMS SBR DSZ"},
   };
   const std::string indent(24, ' ');
   for (const Report& rep : reports) {

@@ -85,6 +85,16 @@ TEST(LoopFlowTest, DszOnlyWhereNothingElseWritesTheVariable) {
        "\n\n\n\n",
        {"1 GOTO 10", "2 DEF FNB(Y)", "4 SWAP K, Y", "6 LET FNB = Y", "7 FNEND",
         "8 DEF FNC(Y) = FNB(Y) + 1"}},
+      {"a subroutine that calls a function defined below the loop",
+       {"20 GOSUB 100", "30 NEXT K", "40 STOP", "50 DEF FNB(Y)", "60 LET K = Y",
+        "70 LET FNB = Y", "80 FNEND", "100 LET X = FNB(1)", "110 RETURN"},
+       false},
+      {"a multi-line function whose GOSUB writes it",
+       {"20 LET X = FNB(1)", "30 NEXT K", "40 STOP"},
+       false,
+       "\n\n\n\n",
+       {"1 GOTO 10", "2 LET K = 0", "3 RETURN", "4 DEF FNB(Y)", "5 GOSUB 2", "6 LET FNB = Y",
+        "7 FNEND"}},
       {"a multi-line function that writes another variable",
        {"20 PRINT FNC(2)", "30 NEXT K", "40 STOP"},
        true,
@@ -115,6 +125,45 @@ TEST(LoopFlowTest, DszOnlyWhereNothingElseWritesTheVariable) {
     EXPECT_EQ(r.status, 0) << c.why << "\n" << r.screen;
     // The keys of the NEXT line.
     const std::size_t head = r.listing.find("{BASIC line #30}");
+    const std::string next = r.listing.substr(head, r.listing.find('{', head + 1) - head);
+    EXPECT_EQ(next.find("DSZ") != std::string::npos, c.dsz) << c.why << "\n" << r.listing;
+  }
+}
+
+// A loop inside a multi-line function whose variable is the function's
+// own parameter, which the function keeps in its hidden variable: a write
+// of the parameter's name in the body writes that variable, while the
+// program's variable of the same name outside the body is another one.
+TEST(LoopFlowTest, AParameterAsTheLoopVariable) {
+  struct ParameterCase {
+    const char* why;
+    std::vector<std::string> body;  // between the FOR and the NEXT
+    std::vector<std::string> outside = {};  // above the function
+    bool dsz;
+  };
+  const ParameterCase cases[] = {
+      {"a body that reads it", {"40 LET FNM = FNM + X"}, {}, true},
+      {"LET", {"40 LET X = X - 0.25"}, {}, false},
+      {"READ", {"40 READ X", "45 DATA 1"}, {}, false},
+      {"the second parameter", {"40 LET Y = 0"}, {}, true},
+      {"a subroutine that writes the program's X",
+       {"40 GOSUB 12"},
+       {"12 LET X = 5", "14 RETURN"},
+       true},
+  };
+  for (const ParameterCase& c : cases) {
+    std::string text = "10 GOTO 90\r\n";
+    for (const std::string& line : c.outside) {
+      text += line + "\r\n";
+    }
+    text += "20 DEF FNM(X, Y)\r\n30 FOR X = 3 TO 1 STEP -1\r\n";
+    for (const std::string& line : c.body) {
+      text += line + "\r\n";
+    }
+    text += "50 NEXT X\r\n60 FNEND\r\n90 PRINT FNM(0, 1)\r\n999 END\r\n";
+    const auto r = compile_in_process(text, "\n\n\n\n");
+    EXPECT_EQ(r.status, 0) << c.why << "\n" << r.screen;
+    const std::size_t head = r.listing.find("{BASIC line #50}");
     const std::string next = r.listing.substr(head, r.listing.find('{', head + 1) - head);
     EXPECT_EQ(next.find("DSZ") != std::string::npos, c.dsz) << c.why << "\n" << r.listing;
   }

@@ -617,7 +617,7 @@ TEST(PendingParenthesesTest, Kv4CompilesEightOperationsAtOnce) {
                            "10 DEF FNA(X) = 1 + 2 * X ^ 3",
                            "20 LET Y = 1 + 2 * (1 + 2 * (1 + 2 * (1 + 2 * 1)))",
                            "30 LET E = 1 + 2 * (1 + 2 * (1 + FNA(1)))",
-                           "40 IF 1 + 2 * (1 + 2 * (1 + 2 * (1 + 2 * 1))) > 1 THEN 10",
+                           "40 IF 1 + 2 * (1 + 2 * (1 + 2 * (1 + 2 * 1))) > 1 THEN 50",
                            "50 END",
                        }));
   const auto r = f.run({"EIGHT", "/50"}, "20\n\n\n\n");
@@ -629,8 +629,8 @@ TEST(PendingParenthesesTest, Kv4CompilesEightOperationsAtOnce) {
                 block("20", "LBL B\r\n( 1 + 2 * ( 1 + 2 * ( 1 + 2 * ( 1 + 2 * 1 ) ) ) ) STO 06\r\n") +
                 block("30", "( 1 + 2 * ( 1 + 2 * ( 1 + 1 A ) ) ) STO 07\r\n") +
                 block("40",
-                      "( 1 + 2 * ( 1 + 2 * ( 1 + 2 * ( 1 + 2 * 1 ) ) ) ) X:T 1 INV GE A\r\n") +
-                block("50", "R/S\r\n"));
+                      "( 1 + 2 * ( 1 + 2 * ( 1 + 2 * ( 1 + 2 * 1 ) ) ) ) X:T 1 INV GE C\r\n") +
+                block("50", "LBL C\r\nR/S\r\n"));
 }
 
 // With the lines that need 10: three errors, no pass three; the three lines
