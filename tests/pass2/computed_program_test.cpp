@@ -79,6 +79,10 @@
 //   label, loaded quarter or image of the caller (a number printed alone,
 //   the first item of a text line, a LET), it prints HI before the
 //   caller's line each time: HI, 6, HI, "    B   AB", HI and Y= 10.
+// MOVEDARR: the first array answered 8 (registers 8 to 11): the second is
+//   offered 12, the register after it, and its default is taken. A(0) in
+//   register 8 and B(0) in register 12 stay apart: it prints 1. The stack
+//   follows in 16 to 20 (3 OP 17).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -145,6 +149,8 @@ TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {
        " Partition for data registers : 4 OP 17 with 640 steps available.", "RAD CMS SBR ADV"},
       {"PRINTFN", "\n\n", " Number of steps occupied     : 124",
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
+      {"MOVEDARR", "\n\n8\n\n", " Number of steps occupied     : 91",
+       " Partition for data registers : 3 OP 17 with 720 steps available.", "RAD CMS SBR DSZ"},
   };
   const std::string indent(24, ' ');
   for (const Report& rep : reports) {
