@@ -16,8 +16,11 @@ namespace zyl59 {
 // random-number routine, registers 7 and 9 without 8.
 struct HeldRegisters {
   std::vector<std::pair<long, long>> runs;  // first and last register of each run
-  std::string holder;                       // "the variables", "array A(", ...
-  bool reserved = false;                    // kept by the compiled program itself
+  // As the notice names it: "the variables", "the DATA area", "array A(";
+  // for reserved registers, whom they are reserved for ("by ZYL-59").
+  std::string holder;
+  // Registers the compiled program keeps for its own work, not an area.
+  bool reserved = false;
 };
 
 // Registers a numeric value stands for: 16-bit, 32767 at most.
