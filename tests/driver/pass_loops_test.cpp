@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/compile_run.h"
 #include "driver/end_of_run.h"
@@ -179,6 +180,29 @@ TEST(PassLoopsTest, RegistersPastWhatAnAnswerCanNameEndTheRun) {
     EXPECT_EQ(r.row(50), "Press any key to continue");
     EXPECT_EQ(r.file("PROG.SOA"), "") << c.source;
   }
+}
+
+// Headless, the line after an answer that is not taken is the new answer;
+// when the input ends there, the run stops as at any other question.
+TEST(PassLoopsTest, AnAnswerNotTakenIsAskedAgainHeadless) {
+  const std::string program =
+      crlf_lines({"10 LET A = 1", "20 LET B = 2", "30 READ C", "40 PRINT A + B + C", "50 DATA 7",
+                  "60 END"});
+  const std::vector<std::string> asked = {"Memory area for DATA [ 7 ]? 5",
+                                          "Not taken: registers 5 and 6 already hold the variables",
+                                          "Memory area for DATA [ 7 ]?"};
+  Kv4Folder f;
+  f.write("PROG.BAS", program);
+  const auto stopped = f.run({"PROG", "/50"}, "\n\n5\n");
+  EXPECT_EQ(stopped.status, 255);
+  const int row = find_row(stopped, asked[0]);
+  ASSERT_GT(row, 0) << stopped.text();
+  EXPECT_EQ(stopped.row(row + 1), asked[1]);
+  EXPECT_EQ(stopped.row(row + 2), asked[2]);
+  EXPECT_EQ(stopped.row(row + 3), "");
+  const auto taken = f.run({"PROG", "/50"}, "\n\n5\n\n");
+  EXPECT_EQ(taken.status, 0) << taken.text();
+  EXPECT_EQ(taken.file("PROG.SOA").rfind("LBL E' 7 ", 0), 0U) << taken.file("PROG.SOA");
 }
 
 TEST(PassLoopsTest, IllegalCharacterStopsAfterPassOne) {
