@@ -144,8 +144,9 @@ void select_source(Run& r) {
     clear_lower_screen(r);
   }
   read_header_lines(r);
-  r.files.open_write(2, s.listing_path);
-  s.listing_created_flag = kTrue;
+  // The keystroke listing is created when pass two begins (or pass one
+  // ends with errors): a run that stops before leaves the listing of an
+  // earlier run as it was.
   r.files.open_read(1, s.source_path);
 }
 

@@ -5,16 +5,16 @@
 
 #include "driver/end_of_run.h"
 #include "pass1/pass1.h"
+#include "pass2/compilation_report.h"
 #include "pass2/pass2.h"
 #include "pass2/pending_parentheses.h"
+#include "pass2/register_areas.h"
 #include "pass3/pass3.h"
 #include "tables/text.h"
 
 namespace zyl59 {
 
 namespace {
-
-constexpr int kLeastStackRegisters = 5;
 
 // Rows of text in one colour on black, each ended, then back to 7 on 0.
 template <std::size_t N>
@@ -159,6 +159,7 @@ void finish_pass_one(Run& r) {
     r.con.print_number(s.error_count);
     r.con.print(" ERRORS !");
     r.con.line_end();
+    create_listing(r);
     r.files.close(2);
     end_run(s.error_count);
   }
@@ -172,12 +173,17 @@ void run_pass_two(Run& r) {
   sort_jump_targets(r);
   show_register_notes(r);
   ask_register_base(r);
+  create_listing(r);
   s.data_pointer_register = 0;
   s.first_numeric_item = 0;
   s.first_text_item = 0;
   s.measured_keys.clear();
-  emit_data_area(r);
-  emit_array_areas(r);
+  try {
+    emit_data_area(r);
+    emit_array_areas(r);
+  } catch (const RegistersDoNotFit&) {
+    end_without_registers(r);
+  }
   emit_stack_init(r);
   emit_digits_routine(r);
   // What each routine holds pending and writes counts where a statement
@@ -214,15 +220,44 @@ void ask_register_base(Run& r) {
   // stores its seed in 9: the variables then begin above them.
   const bool keep_seed_free = s.rnd_flag == kTrue || s.randomize_flag == kTrue;
   const std::string standard = keep_seed_free ? "10" : "4";
-  // A negative answer is asked again.
-  int answer = -1;
-  while (answer < 0) {
+  // The variables go nowhere near the working registers, nor near those of
+  // RND: an answer that puts them there is asked again, as a negative one
+  // is.
+  const std::vector<HeldRegisters> held = held_registers(s, false, false, 0);
+  for (;;) {
     r.con.print("BASIC variables begin at TI-59 reg #[");
     r.con.print(standard);
     r.con.print("]");
-    answer = r.con.read_integer("? ", false);
+    const int answer = r.con.read_integer("? ", false);
+    if (answer < 0) {
+      continue;
+    }
+    s.register_base = answer == 0 ? std::stoi(standard) : answer;
+    if (s.variable_count == 0 ||
+        !refused_as_held(r, held, s.register_base,
+                         static_cast<long>(s.register_base) + s.variable_count - 1)) {
+      return;
+    }
   }
-  s.register_base = answer == 0 ? std::stoi(standard) : answer;
+}
+
+void create_listing(Run& r) {
+  RunState& s = r.s;
+  r.files.open_write(2, s.listing_path);
+  s.listing_created_flag = kTrue;
+}
+
+void end_without_registers(Run& r) {
+  RunState& s = r.s;
+  // Nothing of the program can be keyed without its registers: the listing
+  // is left empty, as after the errors of pass one.
+  create_listing(r);
+  r.files.close(2);
+  if (r.stop_after_pass_two) {
+    end_run(s.error_count);
+  }
+  print_error_summary(r);
+  end_run(s.error_count);
 }
 
 void show_register_summary(Run& r) {
@@ -237,7 +272,7 @@ void show_register_summary(Run& r) {
   r.con.line_end();
   // The stack takes the registers after the last one used: at least 5, and
   // as many as the deepest chain of two-argument calls fills.
-  const int stack_registers = std::max(kLeastStackRegisters, s.function_stack_registers);
+  const int stack_registers = function_stack_size(s);
   r.con.print("   (max." + number_text(stack_registers) + " registers)");
   r.con.line_end();
   r.con.print(std::string(31, '='));

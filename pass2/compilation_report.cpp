@@ -99,6 +99,8 @@ void print_def_warnings(Run& r) {
   }
 }
 
+}  // namespace
+
 void print_error_summary(Run& r) {
   r.con.beep();
   r.con.line_end();
@@ -116,6 +118,8 @@ void print_error_summary(Run& r) {
   }
   r.con.color(7, 0);
 }
+
+namespace {
 
 void print_size_warning(Run& r) {
   r.con.line_end();

@@ -11,4 +11,8 @@ namespace zyl59 {
 // and not empty), left in the token count.
 void count_words(Run& r);
 
+// The report of a run with errors: the beep and, in yellow, the error count
+// and the jumps to lines that do not exist.
+void print_error_summary(Run& r);
+
 }  // namespace zyl59

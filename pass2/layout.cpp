@@ -2,36 +2,44 @@
 // of the keystroke listing.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "console/failures.h"
 #include "pass1/pass1.h"
 #include "pass2/expression.h"
 #include "pass2/listing.h"
 #include "pass2/pass2.h"
+#include "pass2/register_areas.h"
 #include "tables/text.h"
 
 namespace zyl59 {
 
 namespace {
 
-// Register numbers are 16-bit values.
-constexpr long kHighestRegister = 32767;
-
-int clamp_register(long v) { return static_cast<int>(std::clamp(v, -32768L, kHighestRegister)); }
-
 // Every register the layout places (the variables, the DATA area, the
 // arrays) and every default it offers is a number an answer can name,
 // 32767 at most. An area that would reach past it cannot be placed: the
-// layout is a translation error and the run ends here, asking nothing more.
-void end_unless_registers_fit(Run& r, long highest) {
+// layout is a translation error, and pass two ends here, asking nothing
+// more.
+void end_unless_registers_fit(Run& r, long highest, const std::string& what) {
   if (highest > kHighestRegister) {
-    report_translation_error(r);
-    throw RunEnd{r.s.error_count};
+    report_translation_error(r, what + " UP TO REG " + std::to_string(highest) + ", ABOVE " +
+                                    std::to_string(kHighestRegister));
+    throw RegistersDoNotFit{};
   }
 }
 
+// The highest register of the variables and the areas placed so far: the
+// next area is offered the first free register after it.
 void note_placed_area(RunState& s, long highest) {
-  s.highest_placed_register = clamp_register(std::max<long>(s.highest_placed_register, highest));
+  s.highest_placed_register = static_cast<int>(std::max<long>(s.highest_placed_register, highest));
+  s.last_register_used = s.highest_placed_register;
+}
+
+// The first register after the areas placed so far where `count` registers
+// hold nothing yet (nor the working registers, nor those of RND).
+long offered_register(const RunState& s, const std::vector<HeldRegisters>& held, long count) {
+  return first_free_register(held, static_cast<long>(s.highest_placed_register) + 1, count);
 }
 
 // The keys of a DATA number item, in the form the calculator takes whole
@@ -97,26 +105,37 @@ void sort_jump_targets(Run& r) {
 
 void emit_data_area(Run& r) {
   RunState& s = r.s;
-  const long packed = static_cast<long>(s.register_base) + s.variable_count - 1;
-  end_unless_registers_fit(r, packed);
-  s.last_register_used = clamp_register(packed);
-  s.highest_placed_register = s.last_register_used;
+  const long variables_end = static_cast<long>(s.register_base) + s.variable_count - 1;
+  end_unless_registers_fit(r, variables_end, "VARIABLES");
+  s.highest_placed_register = static_cast<int>(variables_end);
+  s.last_register_used = s.highest_placed_register;
   if (s.data_item_count == 0) {
     return;
   }
-  end_unless_registers_fit(r, packed + 1 + s.data_item_count);
-  // A negative answer is asked again.
-  int answer = -1;
-  while (answer < 0) {
+  // The pointer and the items.
+  const long size = s.data_item_count + 1L;
+  const std::vector<HeldRegisters> held = held_registers(s, true, false, 0);
+  const long offered = offered_register(s, held, size);
+  end_unless_registers_fit(r, offered + size - 1, "DATA AREA");
+  // A negative answer, and one that puts the area where something is
+  // already, are asked again.
+  long d = 0;
+  for (;;) {
     r.con.print("Memory area for DATA [");
-    r.con.print_number(s.last_register_used + 1);
+    r.con.print_number(offered);
     r.con.print("]");
-    answer = r.con.read_integer("? ", false);
+    const int answer = r.con.read_integer("? ", false);
+    if (answer < 0) {
+      continue;
+    }
+    d = answer == 0 ? offered : answer;
+    if (!refused_as_held(r, held, d, d + size - 1)) {
+      break;
+    }
   }
-  const int d = answer == 0 ? s.last_register_used + 1 : answer;
-  end_unless_registers_fit(r, static_cast<long>(d) + s.data_item_count);
-  s.data_pointer_register = d;
-  const std::string pointer = number_text(d);
+  end_unless_registers_fit(r, d + size - 1, "DATA AREA");
+  s.data_pointer_register = static_cast<int>(d);
+  const std::string pointer = number_text(s.data_pointer_register);
   emit_keystrokes(r, "LBL E'" + key_digits(pointer) + " STO " + pointer, 1);
   for (int i = 1; i <= s.data_item_count; ++i) {
     emit_keystrokes(r, "1 SUM" + pointer, 0);
@@ -137,44 +156,38 @@ void emit_data_area(Run& r) {
   }
   emit_keystrokes(r, key_digits(pointer) + " STO " + pointer, 1);
   emit_keystrokes(r, "RTN", 1);
-  note_placed_area(s, static_cast<long>(d) + s.data_item_count);
+  note_placed_area(s, d + size - 1);
 }
 
 void emit_array_areas(Run& r) {
   RunState& s = r.s;
-  long packed = static_cast<long>(s.register_base) + s.variable_count - 1;
-  if (s.data_item_count > 0) {
-    packed += s.data_item_count + 1;
-  }
-  end_unless_registers_fit(r, packed);
-  s.last_register_used = clamp_register(packed);
-  note_placed_area(s, packed);
   if (s.array_count == 0) {
     s.routine_counter = 1;
   }
   for (int a = 1; a <= s.array_count; ++a) {
-    // Pass one has refused every bound above 32767.
-    const long b1 = static_cast<long>(numeric_value(s.ArrayTable(a, 1)));
-    const long b2 = static_cast<long>(numeric_value(s.ArrayTable(a, 2)));
-    const long size = b2 == -1 ? b1 + 1 : (b1 + 1) * (b2 + 1);
-    const long offered = static_cast<long>(s.last_register_used) + 1;
-    end_unless_registers_fit(r, offered + size - 1);
-    // An answer that is no register number (a negative one included) is
-    // asked again.
+    const long size = array_register_count(s, a);
+    const std::string what = "ARRAY " + s.ArrayTable(a, 0);
+    const std::vector<HeldRegisters> held = held_registers(s, true, true, a - 1);
+    const long offered = offered_register(s, held, size);
+    end_unless_registers_fit(r, offered + size - 1, what);
+    // An answer that is no register number (a negative one included), and
+    // one that puts the array where something is already, are asked
+    // again; 0 takes the default as Enter does.
     std::string base;
     for (;;) {
       r.con.print("Memory area for array " + s.ArrayTable(a, 0) + "[");
       r.con.print_number(offered);
       r.con.print("]");
       base = trim_blanks(r.con.read_text("? ", false));
-      if (base.empty()) {
+      if (base.empty() || (is_register_answer(base) && std::stol(base) == 0)) {
         base = digits_of(offered);
       }
-      if (is_register_answer(base)) {
+      if (is_register_answer(base) &&
+          !refused_as_held(r, held, std::stol(base), std::stol(base) + size - 1)) {
         break;
       }
     }
-    end_unless_registers_fit(r, std::stol(base) + size - 1);
+    end_unless_registers_fit(r, std::stol(base) + size - 1, what);
     s.ArrayBaseTable(a) = base;
     std::string spelled;
     for (char c : base) {
@@ -186,13 +199,15 @@ void emit_array_areas(Run& r) {
     // condition that the program met stands after the routine.
     emit_keystrokes(r, "LBL " + array_routine_key(s, a) + " STO 00 " + spelled + "SUM 00 RCL 00 RTN",
                     1);
-    s.last_register_used = clamp_register(static_cast<long>(s.last_register_used) + size);
     note_placed_area(s, std::stol(base) + size - 1);
     s.routine_counter = a + 1;
   }
-  // The stack and the partition lie above every area, also one that an
-  // answer moved above the packed layout.
-  s.last_register_used = std::max(s.last_register_used, s.highest_placed_register);
+  // The function stack lies after every area, clear of the working
+  // registers and of those of RND: the stack set-up routine loads the
+  // register before it.
+  const std::vector<HeldRegisters> held = held_registers(s, true, true, s.array_count);
+  s.last_register_used =
+      static_cast<int>(offered_register(s, held, function_stack_size(s)) - 1);
 }
 
 void emit_stack_init(Run& r) {

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "pass2/register_areas.h"
+#include "tables/lookup.h"
 #include "tables/text.h"
 
 namespace zyl59 {
@@ -243,10 +245,7 @@ bool shared_register(const RunState& s, int reg) {
   }
   for (int a = 1; a <= s.array_count; ++a) {
     const long base = static_cast<long>(numeric_value(s.ArrayBaseTable(a)));
-    const long b1 = static_cast<long>(numeric_value(s.ArrayTable(a, 1)));
-    const long b2 = static_cast<long>(numeric_value(s.ArrayTable(a, 2)));
-    const long size = b2 == -1 ? b1 + 1 : (b1 + 1) * (b2 + 1);
-    if (reg >= base && reg < base + size) {
+    if (reg >= base && reg < base + array_register_count(s, a)) {
       return true;
     }
   }

@@ -12,7 +12,14 @@ namespace zyl59 {
 // echoes it in colour 15; line_end 1 ends the line.
 void emit_keystrokes(Run& r, std::string_view text, int line_end);
 
+// The registers of the variables, the DATA area or an array would reach
+// past register 32767: the layout has reported its TRANSLATION ERROR, and
+// no line can be translated.
+struct RegistersDoNotFit {};
+
 void sort_jump_targets(Run& r);
+// The DATA loader and the array access routines, each area placed where
+// its memory-area question's answer puts it. They throw RegistersDoNotFit.
 void emit_data_area(Run& r);
 void emit_array_areas(Run& r);
 void emit_stack_init(Run& r);

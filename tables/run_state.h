@@ -287,8 +287,9 @@ struct RunState {
   // line end left it open, and its text so far.
   int listing_line_open = kFalse;
   std::string open_listing_line;
-  // Highest register of the DATA area and the arrays as placed by the
-  // memory-area answers; the last register used never stays below it.
+  // Highest register of the variables and of the areas placed so far,
+  // wherever the memory-area answers put them: the next area is offered
+  // the first free register after it, and the function stack lies above it.
   int highest_placed_register = 0;
   // User-defined functions.
   int in_function_flag = kFalse;

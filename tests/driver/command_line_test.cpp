@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "driver/pass_loops.h"
 #include "tests/support/memory_run.h"
 
 namespace zyl59 {
@@ -144,7 +145,8 @@ TEST(SelectSourceTest, ExtensionRule) {
     EXPECT_EQ(m.state().listing_path, c.listing);
     EXPECT_EQ(m.state().listing_stem, c.stem);
     EXPECT_TRUE(m.run().files.is_open(1));
-    EXPECT_TRUE(m.run().files.is_open(2));
+    // The listing is made when pass two begins.
+    EXPECT_FALSE(m.run().files.is_open(2));
     m.run().files.close_all();
   }
 }
@@ -159,20 +161,26 @@ TEST(SelectSourceTest, ABasInTheSourceDirectoryDoesNotCutThePath) {
   EXPECT_EQ(m.state().source_path, "OLD.BASE\\PROG.BAS");
   EXPECT_EQ(m.state().listing_path, "OLD.BASE\\PROG.SOA");
   EXPECT_EQ(m.state().listing_stem, "OLD.BASE\\PROG");
+  create_listing(m.run());
   m.run().files.close_all();
   EXPECT_TRUE(std::filesystem::exists(m.folder() / "OLD.BASE" / "PROG.SOA"));
   EXPECT_FALSE(std::filesystem::exists(m.folder() / "OLD.SOA"));
 }
 
-TEST(SelectSourceTest, TheListingIsCreatedEmpty) {
+// Choosing the source leaves the listing of an earlier run as it is; pass
+// two creates the new one empty, and a run that ends before keeps the old.
+TEST(SelectSourceTest, TheListingIsCreatedEmptyWhenPassTwoBegins) {
   test::MemoryRun m;
   m.write_file("PROG.BAS", "10 END\r\n");
   m.write_file("PROG.SOA", "old listing");
   m.state().source_directory = "";
-  m.state().source_path = "prog";
   m.state().source_path = "PROG";
   select_source(m.run());
+  EXPECT_EQ(m.state().listing_created_flag, kFalse);
+  EXPECT_EQ(m.read_file("PROG.SOA"), "old listing");
+  create_listing(m.run());
   m.run().files.close_all();
+  EXPECT_EQ(m.state().listing_created_flag, kTrue);
   EXPECT_EQ(m.read_file("PROG.SOA"), "");
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/compile_run.h"
 #include "driver/end_of_run.h"
@@ -136,35 +137,72 @@ TEST(PassLoopsTest, NegativeRegisterBaseIsAskedAgain) {
 }
 
 // When the registers run past 32767, the number an answer can name, the
-// run says so with a TRANSLATION ERROR and ends with status 1 at once: it
-// does not ask again until its keys run out.
+// run says so with a TRANSLATION ERROR and ends pass two at once: it does
+// not ask again until its keys run out. The listing is left empty (an
+// earlier one too), and the report gives the error count.
 TEST(PassLoopsTest, RegistersPastWhatAnAnswerCanNameEndTheRun) {
   struct Case {
     const char* source;
     const char* keys;
     const char* last_question;
+    const char* error;
   };
   const Case cases[] = {
       {"10 DIM A(32763)\r\n20 DIM B(1)\r\n30 END\r\n", "\n\n\n",
-       "Memory area for array A([ 4 ]?"},
+       "Memory area for array A([ 4 ]?",
+       "^ TRANSLATION ERROR: ARRAY B( UP TO REG 32769, ABOVE 32767"},
       {"10 LET A(1) = 2\r\n20 END\r\n", "\n32767\n",
-       "BASIC variables begin at TI-59 reg #[4]? 32767"},
+       "BASIC variables begin at TI-59 reg #[4]? 32767",
+       "^ TRANSLATION ERROR: ARRAY A( UP TO REG 32777, ABOVE 32767"},
+      {"10 DIM A(20000), B(20000)\r\n20 END\r\n", "\n\n\n",
+       "Memory area for array A([ 4 ]?",
+       "^ TRANSLATION ERROR: ARRAY B( UP TO REG 40005, ABOVE 32767"},
   };
   for (const Case& c : cases) {
     Kv4Folder f;
     f.write("PROG.BAS", c.source);
+    f.write("PROG.SOA", "LBL A\r\nR/S\r\n");
     // Enough keys for many more questions, and one for the end.
     const auto r = f.run({"PROG", "/50"}, std::string(c.keys) + std::string(20, '\n'));
     EXPECT_EQ(r.status, 1) << c.source;
     const int question = find_row(r, c.last_question);
     ASSERT_GT(question, 0) << r.text();
-    const int error = find_row(r, "^ TRANSLATION ERROR");
+    const int error = find_row(r, c.error);
     EXPECT_GT(error, question) << r.text();
     EXPECT_LE(error, question + 2) << r.text();
+    EXPECT_EQ(r.row(error + 1), "");
+    EXPECT_EQ(r.row(error + 2), "");
+    EXPECT_EQ(r.row(error + 3), "COMPILATION REPORT: FOUND 1 ERROR(S) !");
+    EXPECT_EQ(r.foreground[static_cast<size_t>(error + 2)].substr(0, 38), std::string(38, 'E'));
+    EXPECT_EQ(r.row(error + 4), "");
     EXPECT_EQ(r.text().find("Memory area for array B("), std::string::npos);
     EXPECT_EQ(r.text().find("LAST REGISTER USED"), std::string::npos);
     EXPECT_EQ(r.row(50), "Press any key to continue");
+    EXPECT_EQ(r.file("PROG.SOA"), "") << c.source;
   }
+}
+
+// Headless, the line after an answer that is not taken is the new answer;
+// when the input ends there, the run stops as at any other question.
+TEST(PassLoopsTest, AnAnswerNotTakenIsAskedAgainHeadless) {
+  const std::string program =
+      crlf_lines({"10 LET A = 1", "20 LET B = 2", "30 READ C", "40 PRINT A + B + C", "50 DATA 7",
+                  "60 END"});
+  const std::vector<std::string> asked = {"Memory area for DATA [ 7 ]? 5",
+                                          "Not taken: registers 5 and 6 already hold the variables",
+                                          "Memory area for DATA [ 7 ]?"};
+  Kv4Folder f;
+  f.write("PROG.BAS", program);
+  const auto stopped = f.run({"PROG", "/50"}, "\n\n5\n");
+  EXPECT_EQ(stopped.status, 255);
+  const int row = find_row(stopped, asked[0]);
+  ASSERT_GT(row, 0) << stopped.text();
+  EXPECT_EQ(stopped.row(row + 1), asked[1]);
+  EXPECT_EQ(stopped.row(row + 2), asked[2]);
+  EXPECT_EQ(stopped.row(row + 3), "");
+  const auto taken = f.run({"PROG", "/50"}, "\n\n5\n\n");
+  EXPECT_EQ(taken.status, 0) << taken.text();
+  EXPECT_EQ(taken.file("PROG.SOA").rfind("LBL E' 7 ", 0), 0U) << taken.file("PROG.SOA");
 }
 
 TEST(PassLoopsTest, IllegalCharacterStopsAfterPassOne) {

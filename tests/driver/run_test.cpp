@@ -200,6 +200,59 @@ TEST(RunTest, PageModePausesWhenTheScreenIsFull) {
   EXPECT_EQ(next.row(1), "170 REM LINE 17");
 }
 
+// The listing of an earlier run stays as it was until this run makes the
+// new one: when pass two begins, or, empty, when pass one counts errors. A
+// run stopped before (its input ending at the entry point, at a line pause
+// of pass one or at the register question) keeps it; one stopped once
+// pass two has begun leaves it empty. Registers past 32767 leave it empty
+// too, with the report.
+TEST(RunTest, AnEarlierListingIsReplacedOnlyByANewOne) {
+  const std::string old_listing = "LBL A\r\n1 PRT\r\nR/S\r\n";
+  const std::string program = crlf_lines({"10 DATA 5", "20 READ X", "30 PRINT X", "40 END"});
+  struct Case {
+    const char* name;
+    std::string source;
+    std::vector<std::string> args;
+    const char* keys;
+    int status;
+    bool kept;               // the earlier listing is left as it was
+    const char* listing;     // else the new listing begins so ("" when empty)
+    const char* report_row;  // a row of the report, or nullptr
+  };
+  const Case cases[] = {
+      {"input ends at the entry point", program, {"PROG"}, "", 255, true, "", nullptr},
+      {"input ends at a line pause of pass one", program, {"PROG", "/L"}, "\n", 255, true, "",
+       nullptr},
+      {"input ends at the register question", program, {"PROG"}, "\n", 255, true, "", nullptr},
+      {"input ends at the DATA question", program, {"PROG"}, "\n\n", 255, false, "", nullptr},
+      {"errors of pass one", crlf_lines({"10 PRINT X", "20 STOP"}), {"PROG"}, "\n", 1, false, "",
+       "PASS TWO NOT POSSIBLE: 1  ERRORS !"},
+      {"registers past 32767", crlf_lines({"10 DIM A(20000), B(20000)", "20 END"}), {"PROG"},
+       "\n\n\n\n", 1, false, "", "COMPILATION REPORT: FOUND 1 ERROR(S) !"},
+      {"a clean compilation", program, {"PROG"}, "\n\n\n\n", 0, false, "LBL E' ",
+       " Program                      : PROG"},
+  };
+  for (const Case& c : cases) {
+    Kv4Folder f;
+    f.write("PROG.BAS", c.source);
+    f.write("PROG.SOA", old_listing);
+    const auto r = f.run(c.args, c.keys);
+    EXPECT_EQ(r.status, c.status) << c.name << "\n" << r.text();
+    const std::string listing = r.file("PROG.SOA");
+    if (c.kept) {
+      EXPECT_EQ(listing, old_listing) << c.name;
+    } else if (std::string(c.listing).empty()) {
+      EXPECT_EQ(listing, "") << c.name;
+    } else {
+      EXPECT_EQ(listing.rfind(c.listing, 0), 0U) << c.name << "\n" << listing;
+    }
+    if (c.report_row != nullptr) {
+      EXPECT_NE(r.text().find(std::string("\n") + c.report_row + "\n"), std::string::npos)
+          << c.name << "\n" << r.text();
+    }
+  }
+}
+
 // Without a sound output kv4 ends at once with its status and one line of
 // its own on standard error. OpenAL Soft's wave writer opens no device when
 // it is given no file; the preloaded library lets the device open but makes

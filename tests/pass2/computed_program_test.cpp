@@ -113,6 +113,10 @@
 //   FNC runs, as it does for a function that writes register 3 itself.
 //   It prints 5 and 7 (with the address in register 3, FNC's value would
 //   have gone into B(1): 0 and 5).
+// MOVEDARR: the first array answered 8 (registers 8 to 11): the second is
+//   offered 12, the register after it, and its default is taken. A(0) in
+//   register 8 and B(0) in register 12 stay apart: it prints 1. The stack
+//   follows in 16 to 20 (3 OP 17).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -189,6 +193,8 @@ TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
       {"GOSUBFN", "\n\n\n\n", " Number of steps occupied     : 130",
        " Partition for data registers : 4 OP 17 with 640 steps available.", "RAD CMS SBR DSZ"},
+      {"MOVEDARR", "\n\n8\n\n", " Number of steps occupied     : 87",
+       " Partition for data registers : 3 OP 17 with 720 steps available.", "RAD CMS SBR DSZ"},
   };
   const std::string indent(24, ' ');
   for (const Report& rep : reports) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/failures.h"
+#include "driver/pass_loops.h"
 #include "pass2/listing.h"
 #include "pass2/pass2.h"
 #include "tests/pass2/pass2_fixture.h"
@@ -191,9 +192,140 @@ TEST(PreambleTest, DataNumbersTheCalculatorCannotTakeWholeAreKeyedWithAnExponent
   }
 }
 
-// An area moved above the packed layout: the next default stays packed,
-// but the stack and the last register used lie above the moved area.
-TEST(PreambleTest, MovedDataAreaRaisesTheLastRegisterUsed) {
+// The register base, DATA and array questions over one table of programs
+// (one-dimensional arrays A(, B(, ... of the bounds given): each area is
+// offered the first free register after the variables and the areas
+// already placed, wherever their answers put them; an answer that puts an
+// area where something is already (registers 0 to 3, 7 and 9 with RND or
+// RANDOMIZE, the variables, the DATA area, an array) is not taken, a line
+// says which registers and what holds them, and the question comes again.
+// The function stack lies after every area, clear of the same registers.
+TEST(PreambleTest, EachAnswerIsPlacedWhereNothingIsYet) {
+  struct Case {
+    const char* name;
+    int variables;
+    int random;  // 1: the program uses RND, 2: RANDOMIZE only
+    int data_items;
+    std::vector<const char*> arrays;  // first bounds
+    const char* keys;                 // register base, DATA, arrays
+    std::vector<std::string> rows;    // the questions and the notices
+    int base;
+    int data_pointer;
+    std::vector<const char*> array_bases;
+    int last_register_used;
+  };
+  const std::string vars = "BASIC variables begin at TI-59 reg #[4]?";
+  const std::string rnd_vars = "BASIC variables begin at TI-59 reg #[10]?";
+  const std::vector<Case> cases = {
+      {"default answers", 3, 0, 2, {"3", "3"}, "\n\n\n\n",
+       {vars, "Memory area for DATA [ 7 ]?", "Memory area for array A([ 10 ]?",
+        "Memory area for array B([ 14 ]?"},
+       4, 7, {"10", "14"}, 17},
+      {"a moved array gives the next its place after it", 0, 0, 0, {"3", "3"}, "\n8\n\n",
+       {vars, "Memory area for array A([ 4 ]? 8", "Memory area for array B([ 12 ]?"},
+       4, 0, {"8", "12"}, 15},
+      {"a moved DATA area gives the array its place after it", 2, 0, 2, {"1"}, "\n7\n\n",
+       {vars, "Memory area for DATA [ 6 ]? 7", "Memory area for array A([ 10 ]?"},
+       4, 7, {"10"}, 11},
+      {"an area moved below another: the stack after the highest", 1, 0, 0, {"3", "1"},
+       "\n40\n5\n",
+       {vars, "Memory area for array A([ 5 ]? 40", "Memory area for array B([ 44 ]? 5"},
+       4, 0, {"40", "5"}, 43},
+      {"DATA over the variables", 1, 0, 1, {}, "\n4\n\n",
+       {vars, "Memory area for DATA [ 5 ]? 4", "Not taken: register 4 already holds the variables",
+        "Memory area for DATA [ 5 ]?"},
+       4, 5, {}, 6},
+      {"an array over the variables", 3, 0, 0, {"0"}, "\n6\n\n",
+       {vars, "Memory area for array A([ 7 ]? 6",
+        "Not taken: register 6 already holds the variables", "Memory area for array A([ 7 ]?"},
+       4, 0, {"7"}, 7},
+      {"an array over the DATA area", 0, 0, 2, {"2"}, "\n\n5\n\n",
+       {vars, "Memory area for DATA [ 4 ]?", "Memory area for array A([ 7 ]? 5",
+        "Not taken: registers 5 and 6 already hold the DATA area",
+        "Memory area for array A([ 7 ]?"},
+       4, 4, {"7"}, 9},
+      {"an array over another array", 0, 0, 0, {"3", "3"}, "\n\n6\n\n",
+       {vars, "Memory area for array A([ 4 ]?", "Memory area for array B([ 8 ]? 6",
+        "Not taken: registers 6 and 7 already hold array A(", "Memory area for array B([ 8 ]?"},
+       4, 0, {"4", "8"}, 11},
+      {"the variables over the working registers", 2, 0, 0, {}, "2\n\n",
+       {vars + " 2", "Not taken: registers 2 and 3 are reserved by ZYL-59 (registers 0 to 3)",
+        vars},
+       4, 0, {}, 5},
+      {"DATA over the working registers", 0, 0, 3, {}, "\n1\n\n",
+       {vars, "Memory area for DATA [ 4 ]? 1",
+        "Not taken: registers 1 to 3 are reserved by ZYL-59 (registers 0 to 3)",
+        "Memory area for DATA [ 4 ]?"},
+       4, 4, {}, 7},
+      {"an array over register 3, then 0 for the default", 0, 0, 0, {"2"}, "\n3\n0\n",
+       {vars, "Memory area for array A([ 4 ]? 3",
+        "Not taken: register 3 is reserved by ZYL-59 (registers 0 to 3)",
+        "Memory area for array A([ 4 ]? 0"},
+       4, 0, {"4"}, 6},
+      {"no variables: a register base of 3 is taken", 0, 0, 1, {}, "3\n\n",
+       {vars + " 3", "Memory area for DATA [ 4 ]?"}, 3, 4, {}, 5},
+      {"the variables over register 7 with RND", 4, 1, 0, {}, "4\n\n",
+       {rnd_vars + " 4",
+        "Not taken: register 7 is reserved for RND and RANDOMIZE (registers 7 and 9)", rnd_vars},
+       10, 0, {}, 13},
+      {"the variables over registers 7 and 9 with RND", 5, 1, 0, {}, "5\n\n",
+       {rnd_vars + " 5", "Not taken: registers 7 and 9 are reserved for RND and RANDOMIZE",
+        rnd_vars},
+       10, 0, {}, 14},
+      {"an array over register 9 with RANDOMIZE", 0, 2, 0, {"1"}, "\n9\n\n",
+       {rnd_vars, "Memory area for array A([ 10 ]? 9",
+        "Not taken: register 9 is reserved for RND and RANDOMIZE (registers 7 and 9)",
+        "Memory area for array A([ 10 ]?"},
+       10, 0, {"10"}, 11},
+      // After variables in 4 to 6 one register fits in 8, two only from 10;
+      // the function stack then begins at 12.
+      {"RND: the offers pass over 7 and 9", 3, 1, 0, {"0", "1"}, "4\n\n\n",
+       {rnd_vars + " 4", "Memory area for array A([ 8 ]?", "Memory area for array B([ 10 ]?"},
+       4, 0, {"8", "10"}, 11},
+      {"RANDOMIZE: the DATA offer passes over 7 and 9", 2, 2, 2, {}, "4\n\n",
+       {rnd_vars + " 4", "Memory area for DATA [ 10 ]?"}, 4, 10, {}, 12},
+      // Five stack registers after register 5 would hold 7 and 9.
+      {"RND: the function stack passes over 7 and 9", 2, 1, 0, {}, "4\n",
+       {rnd_vars + " 4"}, 4, 0, {}, 9},
+  };
+  for (const Case& c : cases) {
+    Pass2Env e(c.keys, 50);
+    for (int v = 1; v <= c.variables; ++v) {
+      e.add_variable("V" + std::to_string(v));
+    }
+    e.s().rnd_flag = c.random == 1 ? kTrue : kFalse;
+    e.s().randomize_flag = c.random == 2 ? kTrue : kFalse;
+    for (int i = 1; i <= c.data_items; ++i) {
+      e.add_data(std::to_string(i));
+    }
+    for (std::size_t a = 0; a < c.arrays.size(); ++a) {
+      e.add_array(std::string(1, static_cast<char>('A' + a)) + "(", c.arrays[a], "-1");
+    }
+    ask_register_base(e.run());
+    write_preamble(e.run());
+    std::vector<std::string> rows;
+    for (int n = 1; n <= 50; ++n) {
+      const std::string row = e.row(n);
+      if (row.rfind("BASIC", 0) == 0 || row.rfind("Memory", 0) == 0 ||
+          row.rfind("Not taken", 0) == 0) {
+        rows.push_back(row);
+        // The notices stand out in yellow.
+        EXPECT_EQ(e.fg(n, 1), row.rfind("Not", 0) == 0 ? 14 : 7) << c.name << " row " << n;
+      }
+    }
+    EXPECT_EQ(rows, c.rows) << c.name;
+    EXPECT_EQ(e.s().register_base, c.base) << c.name;
+    EXPECT_EQ(e.s().data_pointer_register, c.data_pointer) << c.name;
+    for (std::size_t a = 0; a < c.array_bases.size(); ++a) {
+      EXPECT_EQ(e.s().ArrayBaseTable(static_cast<int>(a) + 1), c.array_bases[a]) << c.name;
+    }
+    EXPECT_EQ(e.s().last_register_used, c.last_register_used) << c.name;
+    EXPECT_EQ(e.s().error_count, 0) << c.name;
+  }
+}
+
+// The keys of a moved area and of the areas after it.
+TEST(PreambleTest, MovedAreasAndTheStackAfterThem) {
   Pass2Env e("50\n\n");
   e.s().register_base = 4;
   for (const char* v : {"A", "B", "C", "D", "E"}) {
@@ -204,30 +336,20 @@ TEST(PreambleTest, MovedDataAreaRaisesTheLastRegisterUsed) {
   }
   e.add_array("A(", "3", "4");
   write_preamble(e.run());
-  EXPECT_EQ(e.row(8), "Memory area for array A([ 13 ]?");
-  const std::string l = e.listing();
-  EXPECT_EQ(l.substr(0, 21), "LBL E' 5 0  STO  50\r\n");
-  EXPECT_NE(l.find("LBL PRT STO 00 1 3 SUM 00 RCL 00 RTN\r\nLBL ADV 5 3  STO 01 RTN\r\n"),
-            std::string::npos);
-  EXPECT_EQ(e.s().last_register_used, 53);
-}
-
-TEST(PreambleTest, MovedArrayRaisesTheLastRegisterUsed) {
-  Pass2Env e("80\n\n");
-  e.s().register_base = 4;
-  e.add_array("A(", "3", "4");
-  e.add_array("B(", "5", "-1");
-  write_preamble(e.run());
-  EXPECT_EQ(e.row(3), "Memory area for array B([ 24 ]?");
-  EXPECT_EQ(e.s().ArrayBaseTable(1), "80");
-  EXPECT_EQ(e.s().ArrayBaseTable(2), "24");
-  EXPECT_EQ(e.s().last_register_used, 99);
+  // DATA in 50 to 53, the array's 20 registers in 54 to 73.
+  EXPECT_EQ(e.row(8), "Memory area for array A([ 54 ]?");
   EXPECT_EQ(e.listing(),
-            "LBL PRT STO 00 8 0 SUM 00 RCL 00 RTN\r\n"
-            "LBL ADV STO 00 2 4 SUM 00 RCL 00 RTN\r\n"
-            "LBL DSZ 9 9  STO 01 RTN\r\n"
-            "LBL WRT" +
+            "LBL E' 5 0  STO  50\r\n"
+            "1 SUM 50 1  ST* 50\r\n"
+            "1 SUM 50 2  ST* 50\r\n"
+            "1 SUM 50 3  ST* 50\r\n"
+            " 5 0  STO  50\r\n"
+            "RTN\r\n"
+            "LBL PRT STO 00 5 4 SUM 00 RCL 00 RTN\r\n"
+            "LBL ADV 7 3  STO 01 RTN\r\n"
+            "LBL DSZ" +
                 std::string(kDigitsRoutineKeys));
+  EXPECT_EQ(e.s().last_register_used, 73);
 }
 
 TEST(PreambleTest, ArrayBaseThatIsNoIntegerIsAskedAgain) {
@@ -273,9 +395,10 @@ TEST(PreambleTest, NegativeAnswersAreAskedAgain) {
 
 // Register numbers are 16-bit: every register the layout places, and every
 // default it offers, is 32767 at most. An area that would reach past it is
-// a TRANSLATION ERROR; the run ends there with the error count, and the
-// question whose default would be past 32767 is never asked.
-TEST(PreambleTest, RegistersPastWhatAnAnswerCanNameEndTheRun) {
+// a TRANSLATION ERROR that names it and its highest register; the layout
+// ends there, and the question whose default would be past 32767 is never
+// asked.
+TEST(PreambleTest, RegistersPastWhatAnAnswerCanNameEndTheLayout) {
   struct Case {
     const char* name;
     int base;
@@ -290,18 +413,23 @@ TEST(PreambleTest, RegistersPastWhatAnAnswerCanNameEndTheRun) {
       // The packed default of B would be 32768.
       {"A(32763) fills the registers up to 32767",
        4, 0, 0, {{"32763", "-1"}, {"1", "-1"}}, "\n\n",
-       {"Memory area for array A([ 4 ]?", "LBL PRT STO 00 4 SUM 00 RCL 00 RTN", "^ TRANSLATION ERROR"},
+       {"Memory area for array A([ 4 ]?", "LBL PRT STO 00 4 SUM 00 RCL 00 RTN",
+        "^ TRANSLATION ERROR: ARRAY B( UP TO REG 32769, ABOVE 32767"},
        "LBL PRT STO 00 4 SUM 00 RCL 00 RTN\r\n"},
       // The register base answered 32767 and one array.
       {"base 32767 and an array", 32767, 0, 0, {{"10", "-1"}}, "\n",
-       {"^ TRANSLATION ERROR"}, ""},
-      {"base 32767 and two variables", 32767, 2, 0, {}, "", {"^ TRANSLATION ERROR"}, ""},
+       {"^ TRANSLATION ERROR: ARRAY A( UP TO REG 32777, ABOVE 32767"}, ""},
+      {"base 32767 and two variables", 32767, 2, 0, {}, "",
+       {"^ TRANSLATION ERROR: VARIABLES UP TO REG 32768, ABOVE 32767"}, ""},
       // Eight DATA items after the pointer in 32760 would end at 32768.
-      {"DATA past 32767", 32760, 0, 8, {}, "\n", {"^ TRANSLATION ERROR"}, ""},
+      {"DATA past 32767", 32760, 0, 8, {}, "\n",
+       {"^ TRANSLATION ERROR: DATA AREA UP TO REG 32768, ABOVE 32767"}, ""},
       {"DATA answered 32767", 4, 0, 1, {}, "32767\n",
-       {"Memory area for DATA [ 4 ]? 32767", "^ TRANSLATION ERROR"}, ""},
+       {"Memory area for DATA [ 4 ]? 32767",
+        "^ TRANSLATION ERROR: DATA AREA UP TO REG 32768, ABOVE 32767"}, ""},
       {"array answered 32767", 4, 0, 0, {{"1", "-1"}}, "32767\n",
-       {"Memory area for array A([ 4 ]? 32767", "^ TRANSLATION ERROR"}, ""},
+       {"Memory area for array A([ 4 ]? 32767",
+        "^ TRANSLATION ERROR: ARRAY A( UP TO REG 32768, ABOVE 32767"}, ""},
   };
   for (const Case& c : cases) {
     Pass2Env e(c.keys);
@@ -316,13 +444,7 @@ TEST(PreambleTest, RegistersPastWhatAnAnswerCanNameEndTheRun) {
       e.add_array(std::string(1, static_cast<char>('A' + a)) + "(", c.arrays[a].first,
                   c.arrays[a].second);
     }
-    int status = -1;
-    try {
-      write_preamble(e.run());
-    } catch (const RunEnd& end) {
-      status = end.status;
-    }
-    EXPECT_EQ(status, 1) << c.name;
+    EXPECT_THROW(write_preamble(e.run()), RegistersDoNotFit) << c.name;
     EXPECT_EQ(e.s().error_count, 1) << c.name;
     for (std::size_t n = 0; n < c.rows.size(); ++n) {
       EXPECT_EQ(e.row(static_cast<int>(n) + 1), c.rows[n]) << c.name;

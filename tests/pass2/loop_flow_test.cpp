@@ -113,12 +113,15 @@ TEST(LoopFlowTest, DszOnlyWhereNothingElseWritesTheVariable) {
       // Registers that DSZ cannot take or that other keys write.
       {"register 10", {"20 PRINT K", "30 NEXT K", "40 STOP"}, false, "\n10\n\n\n"},
       {"register 9", {"20 PRINT K", "30 NEXT K", "40 STOP"}, true, "\n9\n\n\n"},
-      {"register 3, the temporary of element targets",
-       {"20 PRINT K", "30 NEXT K", "40 STOP"}, false, "\n3\n\n\n"},
-      {"register 7 beside the random-number routine",
+      // No answer puts K where other keys write: register 3 (the temporary
+      // of element targets), 7 beside the random-number routine, an array
+      // over K are asked again, and Enter then places K by default.
+      {"register 3 asked again: K in register 4",
+       {"20 PRINT K", "30 NEXT K", "40 STOP"}, true, "\n3\n\n\n"},
+      {"register 7 with RND asked again: K in register 10",
        {"20 PRINT RND(1)", "30 NEXT K", "40 STOP"}, false, "\n7\n\n\n"},
-      {"register 4 inside an array placed there",
-       {"20 LET A(1) = K", "30 NEXT K", "40 STOP"}, false, "\n\n4\n"},
+      {"an array over K asked again: K in register 4",
+       {"20 LET A(1) = K", "30 NEXT K", "40 STOP"}, true, "\n\n4\n\n"},
   };
   for (const LoopCase& c : cases) {
     const auto r = compile_in_process(source(c), c.answers);

@@ -26,7 +26,7 @@ class PassTwoRun {
     e_.s().source_path = (e_.m_.folder() / "PROG.BAS").string();
     e_.s().register_base = 0;
     e_.run().files.close(2);
-    e_.run().files.open_write(2, "PROG.SOA");
+    e_.s().listing_path = "PROG.SOA";
     e_.run().stop_after_pass_two = true;
   }
   Pass2Env& env() { return e_; }

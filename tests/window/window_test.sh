@@ -17,6 +17,9 @@
 #   close_in_pass_two  closes the window at the line pause (/L) after the
 #                  last line of pass two, whose keys are written: 255, the
 #                  listing left empty.
+#   close_at_entry_point  closes the window at the entry point question
+#                  over the listing of an earlier run: 255, that listing
+#                  left as it was.
 #   size_43        close_mid_run with the switch /43 (8x14 built-in font).
 #   size_50        final_key with the switch /50 (8x8 built-in font).
 # Exits 77 (skipped) when there is no display to test on.
@@ -354,8 +357,32 @@ close_in_pass_two() {
   check_window_screen "$folder/pause.ppm"
 }
 
+close_at_entry_point() {
+  kv4_args=(T)
+  local old='LBL A\r\n1 PRT\r\nR/S\r\n'
+  reference=$(make_folder reference)
+  printf "$old" >"$reference/T.SOA"
+  run_headless "$reference" ''
+  expect_status 255
+  [ "$(screen_row "$reference/screen.txt" 7)" = "BASIC line entry point [10]?" ] ||
+    fail "headless, row 7 reads: $(screen_row "$reference/screen.txt" 7)"
+  folder=$(make_folder window)
+  printf "$old" >"$folder/T.SOA"
+  start_window "$folder"
+  wait_for_screen "$folder" "$reference/screen.txt"
+  cp "$folder/shot.ppm" "$folder/prompt.ppm"
+  "$send_close" "$window" || fail "cannot send WM_DELETE_WINDOW"
+  wait_for_end
+  expect_status 255
+  printf "$old" | cmp -s - "$folder/T.SOA" || fail "the earlier listing was changed"
+  check_listing
+  check_window_screen "$folder/prompt.ppm"
+}
+
 case $case_name in
-  final_key | final_close | font_failure | close_mid_run | close_in_pass_two) "$case_name" ;;
+  final_key | final_close | font_failure | close_mid_run | close_in_pass_two | close_at_entry_point)
+    "$case_name"
+    ;;
   size_43)
     kv4_args=(/43)
     close_mid_run
