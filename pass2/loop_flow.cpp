@@ -362,16 +362,6 @@ bool function_calls_itself(const RunState& s, int def_line) {
 
 namespace {
 
-// Code that runs the keys measured a and the keys measured b, each from
-// the same pending state, needs the most of each.
-void add_needs(CodeNeeds& a, const CodeNeeds& b) {
-  a.parentheses = std::max(a.parentheses, b.parentheses);
-  a.operations = std::max(a.operations, b.operations);
-  a.writes |= b.writes;
-  a.calls = std::max(a.calls, b.calls);
-  a.pushes = std::max(a.pushes, b.pushes);
-}
-
 // The needs of the subroutine that starts at line first, with the
 // subroutines already running (their first lines) in running.
 SubroutineNeeds needs_from(const RunState& s, const ProgramFlow& flow, int first,

@@ -58,23 +58,38 @@ bool hold_on_function_stack(RunState& s, int first, int last, int held_register)
   return true;
 }
 
+namespace {
+
+// first, " X:T ", second: first goes to t, second stays in the display.
+void emit_exchanged_operands(Run& r, int first_a, int last_a, int first_b, int last_b) {
+  translate_operand(r, first_a, last_a);
+  emit_keystrokes(r, " X:T ", 0);
+  translate_operand(r, first_b, last_b);
+}
+
+// "( " a " - " b " )", its sign changed when negated, to t, and 0 in the
+// display: the operands are computed in their order, and no call runs
+// between X:T and the test.
+void emit_difference_with_zero(Run& r, int first_a, int last_a, int first_b, int last_b,
+                               bool negated) {
+  emit_keystrokes(r, "( ", 0);
+  translate_operand(r, first_a, last_a);
+  emit_keystrokes(r, " - ", 0);
+  translate_operand(r, first_b, last_b);
+  emit_keystrokes(r, negated ? " ) +/- X:T 0" : " ) X:T 0", 0);
+}
+
+}  // namespace
+
 void emit_compared_operands(Run& r, int first_a, int last_a, int first_b, int last_b,
                             bool symmetric_test) {
   const RunState& s = r.s;
   if (!calls_multi_line_function(s, first_b, last_b)) {
-    translate_operand(r, first_a, last_a);
-    emit_keystrokes(r, " X:T ", 0);
-    translate_operand(r, first_b, last_b);
+    emit_exchanged_operands(r, first_a, last_a, first_b, last_b);
   } else if (symmetric_test && !calls_multi_line_function(s, first_a, last_a)) {
-    translate_operand(r, first_b, last_b);
-    emit_keystrokes(r, " X:T ", 0);
-    translate_operand(r, first_a, last_a);
+    emit_exchanged_operands(r, first_b, last_b, first_a, last_a);
   } else {
-    emit_keystrokes(r, "( ", 0);
-    translate_operand(r, first_a, last_a);
-    emit_keystrokes(r, " - ", 0);
-    translate_operand(r, first_b, last_b);
-    emit_keystrokes(r, " ) X:T 0", 0);
+    emit_difference_with_zero(r, first_a, last_a, first_b, last_b, false);
   }
 }
 
@@ -115,17 +130,11 @@ bool emit_relation_operands(Run& r, const std::string& op, int left_first, int l
   } else if (!changes_what_other_reads(s, left_first, left_last, right_first, right_last)) {
     emit_compared_operands(r, right_first, right_last, left_first, left_last, symmetric);
   } else if (symmetric && !calls_multi_line_function(s, right_first, right_last)) {
-    translate_operand(r, left_first, left_last);
-    emit_keystrokes(r, " X:T ", 0);
-    translate_operand(r, right_first, right_last);
+    emit_exchanged_operands(r, left_first, left_last, right_first, right_last);
   } else {
     // t holds right - left, as after right, " X:T ", left, and the display
     // 0; for EQ and INV EQ left - right tests the same.
-    emit_keystrokes(r, "( ", 0);
-    translate_operand(r, left_first, left_last);
-    emit_keystrokes(r, " - ", 0);
-    translate_operand(r, right_first, right_last);
-    emit_keystrokes(r, symmetric ? " ) X:T 0" : " ) +/- X:T 0", 0);
+    emit_difference_with_zero(r, left_first, left_last, right_first, right_last, !symmetric);
   }
   return true;
 }

@@ -264,17 +264,6 @@ std::optional<std::string> refusal(const RunState& s, const KeysMeasure& m) {
   return std::nullopt;
 }
 
-// A GOSUB's keys, measured with what its subroutine needs from nothing
-// pending: the subroutine runs where the GOSUB is, its calls on top of the
-// GOSUB's return address (which its needs count).
-void add_subroutine_needs(KeysMeasure& m, const CodeNeeds& sub) {
-  m.parentheses = std::max(m.parentheses, sub.parentheses);
-  m.operations = std::max(m.operations, sub.operations);
-  m.writes |= sub.writes;
-  m.calls = std::max(m.calls, sub.calls);
-  m.pushes = std::max(m.pushes, sub.pushes);
-}
-
 // Ends the hold of the statement's output and shows and writes it in its
 // order: the keys only when with_keys is set, the reports always.
 void release_held_output(Run& r, bool with_keys) {
@@ -365,7 +354,10 @@ std::optional<KeysMeasure> translate_within_limits(Run& r, void (*translate)(Run
   }
   KeysMeasure measure = measure_keys(s, s.measured_keys);
   if (s.subroutine_needs_flag != kFalse) {
-    add_subroutine_needs(measure, s.subroutine_needs);
+    // A GOSUB's keys, with what its subroutine needs from nothing pending:
+    // the subroutine runs where the GOSUB is, its calls on top of the
+    // GOSUB's return address (which its needs count).
+    add_needs(measure, s.subroutine_needs);
     s.subroutine_needs_flag = kFalse;
   }
   const std::optional<std::string> reason = refusal(s, measure);

@@ -26,17 +26,12 @@ inline constexpr int kHighestCalculatorRegister = 99;
 inline constexpr int kLibraryRandomParentheses = 3;
 
 // What keys need of the calculator, run from nothing pending.
-struct KeysMeasure {
-  // The most parentheses and the most operations pending at once.
-  int parentheses = 0;
-  int operations = 0;
-  // The registers 1 to 3 that the keys may write, whether they clear
-  // them all, and whether they use the printer (LabelWriteTable bits).
-  int writes = 0;
-  // The most return addresses pending at once: the deepest chain of calls.
-  int calls = 0;
-  // The most registers of the function stack filled at once.
-  int pushes = 0;
+// The counts of CodeNeeds: the most parentheses and operations pending at
+// once; the registers 1 to 3 that the keys may write, whether they clear
+// them all, and whether they use the printer (LabelWriteTable bits); the
+// most return addresses pending at once (the deepest chain of calls); the
+// most registers of the function stack filled at once. Besides them:
+struct KeysMeasure : CodeNeeds {
   // A routine that uses the printer is called while the keys hold a print
   // line: quarters loaded and not cleared yet, or a display format set.
   bool printer_call_in_line = false;

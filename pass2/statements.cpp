@@ -98,8 +98,7 @@ void translate_line(Run& r) {
     s.LineNeedsTable(s.line_count) = CodeNeeds{};
     return;
   }
-  s.LineNeedsTable(s.line_count) = {measure->parentheses, measure->operations, measure->writes,
-                                    measure->calls, measure->pushes};
+  s.LineNeedsTable(s.line_count) = *measure;
   // The partition covers the function stack as the keys fill it, also
   // where the count that pass one took from the tokens does not follow
   // them (into a subroutine that a function body calls).

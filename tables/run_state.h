@@ -77,6 +77,16 @@ struct CodeNeeds {
   int pushes = 0;
 };
 
+// Code that runs the keys needing a and the keys needing b, each from the
+// same pending state, needs the most of each count and every register.
+inline void add_needs(CodeNeeds& a, const CodeNeeds& b) {
+  a.parentheses = a.parentheses > b.parentheses ? a.parentheses : b.parentheses;
+  a.operations = a.operations > b.operations ? a.operations : b.operations;
+  a.writes |= b.writes;
+  a.calls = a.calls > b.calls ? a.calls : b.calls;
+  a.pushes = a.pushes > b.pushes ? a.pushes : b.pushes;
+}
+
 struct RunState {
   // --- Built-in constant tables, filled at start-up ---------------------
   CheckedTable<std::string, 0, 18> ErrorMessageTable;
