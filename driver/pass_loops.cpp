@@ -1,11 +1,15 @@
 #include "driver/pass_loops.h"
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 
+#include "console/failures.h"
+#include "console/headless_backend.h"
 #include "driver/end_of_run.h"
 #include "pass1/pass1.h"
 #include "pass2/compilation_report.h"
+#include "pass2/loop_flow.h"
 #include "pass2/pass2.h"
 #include "pass2/pending_parentheses.h"
 #include "pass2/register_areas.h"
@@ -49,6 +53,42 @@ void reset_pass_one_values(RunState& s) {
   s.function_body_number = 0;
   s.function_stack_registers = 0;
   s.rounding_sequence = " ";
+}
+
+// A measuring translation writes its listing nowhere.
+constexpr const char* kNowhere = "/dev/null";
+// A measure can grow from one round to the next only along a chain of
+// subroutines and functions that call each other below their callers;
+// rounds beyond these are not waited for.
+constexpr int kMeasuringRounds = 10;
+
+// The measures a translation leaves: what each line's keys need and what
+// the code at each label needs where it is called.
+bool same_measures(const RunState& a, const RunState& b) {
+  for (int i = a.LineNeedsTable.kLow; i <= a.LineNeedsTable.kHigh; ++i) {
+    if (!(a.LineNeedsTable(i) == b.LineNeedsTable(i))) {
+      return false;
+    }
+  }
+  for (int slot = a.LabelDepthTable.kLow; slot <= a.LabelDepthTable.kHigh; ++slot) {
+    if (a.LabelDepthTable(slot) != b.LabelDepthTable(slot) ||
+        a.LabelOperationTable(slot) != b.LabelOperationTable(slot) ||
+        a.LabelWriteTable(slot) != b.LabelWriteTable(slot) ||
+        a.LabelCallTable(slot) != b.LabelCallTable(slot) ||
+        a.LabelStackTable(slot) != b.LabelStackTable(slot)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void take_measures(RunState& to, const RunState& from) {
+  to.LineNeedsTable = from.LineNeedsTable;
+  to.LabelDepthTable = from.LabelDepthTable;
+  to.LabelOperationTable = from.LabelOperationTable;
+  to.LabelWriteTable = from.LabelWriteTable;
+  to.LabelCallTable = from.LabelCallTable;
+  to.LabelStackTable = from.LabelStackTable;
 }
 
 void reset_pass_two_values(RunState& s) {
@@ -192,6 +232,9 @@ void run_pass_two(Run& r) {
   s.measured_keys.clear();
   show_register_summary(r);
   reset_pass_two_values(s);
+  if (gosub_in_function_body(s)) {
+    measure_lines_ahead(r);
+  }
   r.files.open_read(1, s.source_path);
   s.line_count = 0;
   pass_two_loop(r);
@@ -258,6 +301,39 @@ void end_without_registers(Run& r) {
   }
   print_error_summary(r);
   end_run(s.error_count);
+}
+
+void measure_lines_ahead(Run& r) {
+  RunState& s = r.s;
+  std::istringstream no_keys;
+  console::HeadlessBackend silent_backend(no_keys, nullptr);
+  silent_backend.set_instant(true);
+  console::Console silent(silent_backend, s.screen_rows);
+  console::Files files(r.files.base());
+  for (int round = 1; round <= kMeasuringRounds; ++round) {
+    Run m(silent, files);
+    m.s = s;
+    m.s.lines_measured_flag = kTrue;
+    m.s.line_mode = kFalse;
+    m.s.page_mode = kFalse;
+    try {
+      files.open_read(1, s.source_path);
+      files.open_write(2, kNowhere);
+      pass_two_loop(m);
+      files.close(1);
+      files.close(2);
+    } catch (const RuntimeFailure&) {
+      // The real translation meets the same failure and reports it.
+      files.close_all();
+      return;
+    }
+    const bool settled = same_measures(s, m.s);
+    take_measures(s, m.s);
+    if (settled) {
+      s.lines_measured_flag = kTrue;
+      return;
+    }
+  }
 }
 
 void show_register_summary(Run& r) {

@@ -21,6 +21,11 @@ void create_listing(Run& r);
 // Pass two after a register layout that reaches past register 32767: the
 // listing left empty, the error summary, the end of the run.
 [[noreturn]] void end_without_registers(Run& r);
+// Before the translation of a program in which a function's body GOSUBs:
+// translates it silently (no screen, no listing), again until what every
+// line's keys need stays the same, and keeps those measures, so that the
+// GOSUB finds what its subroutine needs also from lines below it.
+void measure_lines_ahead(Run& r);
 void show_register_summary(Run& r);
 void pass_two_loop(Run& r);
 void finish_pass_two(Run& r);

@@ -386,7 +386,7 @@ SubroutineNeeds needs_from(const RunState& s, const ProgramFlow& flow, int first
       continue;
     }
     seen[static_cast<std::size_t>(i)] = true;
-    if (i >= before_line) {
+    if (i >= before_line && s.lines_measured_flag == kFalse) {
       found.finding = SubroutineNeeds::Finding::below;
       found.line = i;
       break;
@@ -418,6 +418,16 @@ SubroutineNeeds subroutine_needs(const RunState& s, std::string_view number, int
   const ProgramFlow flow(s);
   std::vector<int> running;
   return needs_from(s, flow, flow.line_named(number), before_line, running);
+}
+
+bool gosub_in_function_body(const RunState& s) {
+  const ProgramFlow flow(s);
+  for (int i = 1; i <= flow.lines(); ++i) {
+    if (flow.function_def(i) != 0 && flow.keyword(i) == "GOSUB") {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool is_def_line(const RunState& s, std::string_view number) {

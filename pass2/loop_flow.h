@@ -39,7 +39,8 @@ bool function_calls_itself(const RunState& s, int def_line);
 // their jumps, their GOSUBs and the next line until it returns) on top of
 // its own return address, with one more for each GOSUB it makes. Known
 // only when every such line lies above line count before_line, so that
-// pass two has measured it (below), and when no GOSUB among them calls a
+// pass two has measured it, or when every line has been measured before
+// (lines measured flag), else below; and when no GOSUB among them calls a
 // subroutine that is running already (recursive).
 struct SubroutineNeeds {
   enum class Finding { known, below, recursive };
@@ -50,6 +51,11 @@ struct SubroutineNeeds {
   int line = 0;
 };
 SubroutineNeeds subroutine_needs(const RunState& s, std::string_view number, int before_line);
+
+// Whether a line of a multi-line function's body is a GOSUB: its subroutine
+// may run lines below it, which pass two measures only when it reaches
+// them.
+bool gosub_in_function_body(const RunState& s);
 
 // Whether the first source line whose number the text names is a DEF line.
 bool is_def_line(const RunState& s, std::string_view number);

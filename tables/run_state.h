@@ -75,6 +75,8 @@ struct CodeNeeds {
   int writes = 0;
   int calls = 0;
   int pushes = 0;
+
+  bool operator==(const CodeNeeds&) const = default;
 };
 
 // Code that runs the keys needing a and the keys needing b, each from the
@@ -241,6 +243,10 @@ struct RunState {
   // need: a GOSUB made from a function body adds what its subroutine's
   // lines need to the function's measure.
   CheckedTable<CodeNeeds, 1, 1000> LineNeedsTable;
+  // -1 once the LineNeedsTable holds every line of the program, measured
+  // by silent translations before the real one: a GOSUB from a function
+  // body then finds the needs of subroutine lines below it there too.
+  int lines_measured_flag = kFalse;
   // Set by a GOSUB in a function body for the measure of its line: what
   // the subroutine needs, on top of the GOSUB's own return address.
   int subroutine_needs_flag = kFalse;

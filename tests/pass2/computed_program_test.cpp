@@ -113,6 +113,10 @@
 //   FNC runs, as it does for a function that writes register 3 itself.
 //   It prints 5 and 7 (with the address in register 3, FNC's value would
 //   have gone into B(1): 0 and 5).
+// GOSUBEND: the same with the subroutine at the end of the program, below
+//   the function and its caller: pass two measures it before it
+//   translates line 100, which keeps A(2)'s address on the function stack
+//   too. It prints 5 and 7.
 // MOVEDARR: the first array answered 8 (registers 8 to 11): the second is
 //   offered 12, the register after it, and its default is taken. A(0) in
 //   register 8 and B(0) in register 12 stay apart: it prints 1. The stack
@@ -192,6 +196,8 @@ TEST(ComputedProgramTest, Kv4WritesTheKeysAndTheReport) {
       {"FNLOOP", "\n\n", " Number of steps occupied     : 80",
        " Partition for data registers : 2 OP 17 with 800 steps available.", "RAD CMS SBR PRT"},
       {"GOSUBFN", "\n\n\n\n", " Number of steps occupied     : 130",
+       " Partition for data registers : 4 OP 17 with 640 steps available.", "RAD CMS SBR DSZ"},
+      {"GOSUBEND", "\n\n\n\n", " Number of steps occupied     : 131",
        " Partition for data registers : 4 OP 17 with 640 steps available.", "RAD CMS SBR DSZ"},
       {"MOVEDARR", "\n\n8\n\n", " Number of steps occupied     : 87",
        " Partition for data registers : 3 OP 17 with 720 steps available.", "RAD CMS SBR DSZ"},

@@ -138,9 +138,9 @@ Lines calling_subroutine(const Lines& subroutine, const std::string& gosub) {
 // A GOSUB in a function body runs its subroutine while the function's
 // caller holds its registers, its print line and its pending work, and
 // on top of its return addresses: what the subroutine's lines need counts
-// where the function is called, through nested GOSUBs too. A subroutine
-// whose lines pass two has not measured yet when it meets the GOSUB, and
-// one that calls itself, are refused at the GOSUB.
+// where the function is called, through nested GOSUBs too, also from lines
+// below the caller, which pass two measures before it translates the
+// program. A subroutine that calls itself is refused at the GOSUB.
 TEST(FunctionFlowTest, AGosubFromAFunctionBodyIsFollowedToItsReturn) {
   const std::string chain = "FNE(1)";  // five calls deep
   Lines five_calls;
@@ -171,14 +171,15 @@ TEST(FunctionFlowTest, AGosubFromAFunctionBodyIsFollowedToItsReturn) {
        five_calls + calling_subroutine({"20 LET Y = " + chain, "30 RETURN"}, "GOSUB 20") +
            Lines{"100 PRINT FNM(1)", "110 END"},
        "100 PRINT FNM(1)", "LBL D'", kSevenCalls, "\n\n"},
-      {"a subroutine below the function",
+      {"a subroutine below the function and its caller that clears register 3",
        calling_subroutine({}, "GOSUB 200") +
-           Lines{"100 PRINT FNM(1)", "110 STOP", "200 LET Y = 1", "210 RETURN", "220 END"},
-       "50 GOSUB 200", "", "SUBROUTINE 200 RUNS LINE 200, NOT ABOVE THIS ONE", "\n\n"},
-      {"a subroutine that jumps below the function",
+           Lines{"100 LET A(2) = FNM(4)", "110 STOP", "200 CLEAR", "210 RETURN", "220 END"},
+       "100 LET A(2) = FNM(4)", "LBL C", "", "\n\n\n"},
+      {"a subroutine that jumps below the caller, into a PRINT",
        calling_subroutine({"20 IF X > 1 THEN 200", "30 RETURN"}, "GOSUB 20") +
-           Lines{"100 PRINT FNM(1)", "110 STOP", "200 RETURN", "220 END"},
-       "50 GOSUB 20", "", "SUBROUTINE 20 RUNS LINE 200, NOT ABOVE THIS ONE", "\n\n"},
+           Lines{"100 PRINT \"X=\"; FNM(5)", "110 STOP", "200 PRINT \"HI\"", "210 RETURN",
+                 "220 END"},
+       "100 PRINT \"X=\"; FNM(5)", "LBL D", "CALLED FUNCTION PRINTS INSIDE THIS PRINT", "\n\n"},
       {"a subroutine that calls itself",
        calling_subroutine({"20 IF X < 1 THEN 30", "25 GOSUB 20", "30 RETURN"}, "GOSUB 20") +
            Lines{"100 PRINT FNM(1)", "110 END"},
