@@ -76,9 +76,10 @@ std::string line_number_text(const RunState& s, int i) {
 // A GOSUB in a function body: its subroutine runs while the function's
 // caller holds its pending work, its registers and its print line, so the
 // function's measure takes in what the subroutine's lines need. Those are
-// known once pass two has measured every line the subroutine runs: a
-// subroutine that runs a line not above the GOSUB, or that calls itself,
-// is refused (no keys). False when refused.
+// known once pass two has measured every line the subroutine runs: the
+// lines above the GOSUB, and the lines below it when the silent measuring
+// translations have run. A subroutine that runs a line not measured, or
+// that calls itself, is refused (no keys). False when refused.
 bool note_subroutine_needs(Run& r) {
   RunState& s = r.s;
   const std::string& target = s.TokenList(3);
