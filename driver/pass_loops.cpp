@@ -65,21 +65,10 @@ constexpr int kMeasuringRounds = 10;
 // The measures a translation leaves: what each line's keys need and what
 // the code at each label needs where it is called.
 bool same_measures(const RunState& a, const RunState& b) {
-  for (int i = a.LineNeedsTable.kLow; i <= a.LineNeedsTable.kHigh; ++i) {
-    if (!(a.LineNeedsTable(i) == b.LineNeedsTable(i))) {
-      return false;
-    }
-  }
-  for (int slot = a.LabelDepthTable.kLow; slot <= a.LabelDepthTable.kHigh; ++slot) {
-    if (a.LabelDepthTable(slot) != b.LabelDepthTable(slot) ||
-        a.LabelOperationTable(slot) != b.LabelOperationTable(slot) ||
-        a.LabelWriteTable(slot) != b.LabelWriteTable(slot) ||
-        a.LabelCallTable(slot) != b.LabelCallTable(slot) ||
-        a.LabelStackTable(slot) != b.LabelStackTable(slot)) {
-      return false;
-    }
-  }
-  return true;
+  return a.LineNeedsTable == b.LineNeedsTable && a.LabelDepthTable == b.LabelDepthTable &&
+         a.LabelOperationTable == b.LabelOperationTable &&
+         a.LabelWriteTable == b.LabelWriteTable && a.LabelCallTable == b.LabelCallTable &&
+         a.LabelStackTable == b.LabelStackTable;
 }
 
 void take_measures(RunState& to, const RunState& from) {

@@ -92,21 +92,12 @@ void translate_range(Run& r, int first, int last) {
   translate_expression(r);
 }
 
-// True when a token from first to last calls a user function.
-bool calls_user_function(const RunState& s, int first, int last) {
-  for (int i = first; i <= last; ++i) {
-    if (user_function_number(s, s.TokenList.peek(i)) != 0) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// True when a token from first to last calls a user function or RND.
-bool calls_routine(const RunState& s, int first, int last) {
+// True when a token from first to last calls a user function, or RND when
+// with_rnd is set.
+bool calls_routine(const RunState& s, int first, int last, bool with_rnd) {
   for (int i = first; i <= last; ++i) {
     const std::string& t = s.TokenList.peek(i);
-    if (t == "RND(" || user_function_number(s, t) != 0) {
+    if ((with_rnd && t == "RND(") || user_function_number(s, t) != 0) {
       return true;
     }
   }
@@ -248,11 +239,11 @@ bool value_computed_once(const RunState& s, int first, int later_last) {
   if (s.let_target_count < 2) {
     return false;
   }
-  if (calls_routine(s, first, s.token_count) || right_hand_side_mentions_target(s, first)) {
+  if (calls_routine(s, first, s.token_count, true) || right_hand_side_mentions_target(s, first)) {
     return true;
   }
   const int later_first = field_position(s, 2, 1);
-  return calls_user_function(s, later_first, later_last) &&
+  return calls_routine(s, later_first, later_last, false) &&
          reads_program_values(s, first, s.token_count);
 }
 
@@ -266,7 +257,7 @@ void choose_holder(Run& r, LetContext& c, int later_last) {
   }
   const std::string first_name = s.LetTargetTable(1, 0);
   if (!is_element_name(first_name) && !is_flag_name(first_name) &&
-      !calls_user_function(s, later_first, later_last)) {
+      !calls_routine(s, later_first, later_last, false)) {
     c.first_register = target_register(r, first_name);
   }
   if (c.first_register) {

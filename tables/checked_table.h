@@ -32,6 +32,7 @@ class CheckedTable {
   }
   static bool in_range(int i) { return i >= Lo && i <= Hi; }
   void clear() { data_.fill(T{}); }
+  bool operator==(const CheckedTable&) const = default;
 
  private:
   static void check(int i) {
